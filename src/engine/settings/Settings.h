@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace lf {
+
+// Typed values by key, kept in one JSON file. A key that is missing, or holds another type, reads as
+// the fallback.
+class Settings {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    // Reads the file if there is one. One that cannot be read is set aside, with a warning.
+    explicit Settings(std::string path);
+    // Saves.
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    // The game's settings, which the engine owns.
+    static Settings& Current();
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const { return m_values.contains(key); }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    // Infinities and NaN are stored as 0.
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the file if anything has changed. A failure is a warning, and the next save tries again.
+    void Save();
+    std::string ToJson() const;
+
+private:
+    void Set(std::string_view key, Value value);
+    void Load();
+    void SetFileAside(std::string_view reason);
+
+    std::string m_path;
+    std::map<std::string, Value, std::less<>> m_values;
+    bool m_hasUnsavedChanges = false;
+};
+
+} // namespace lf
