@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/graphics/Texture.h"
+
+#include <string_view>
+
+namespace lf {
+
+// A drawing from `art/`: a region of an atlas page and its size in the world.
+struct Picture {
+    std::string name;
+    const Texture* texture = nullptr;
+    // In fractions of the texture from its top left.
+    Rect region;
+    // In world units around the pivot, y up.
+    Rect bounds;
+
+    Vec2 PixelSize() const { return region.Size() * Vec2(texture->width, texture->height); }
+    // Where a point of the picture, in fractions from its bottom left, lies in the texture.
+    Vec2 TextureUv(Vec2 uv) const { return region.PointAt({uv.x, 1 - uv.y}); }
+};
+
+// By the name that docs/art.md gives it ("hud/life"); it lives as long as the process. A missing
+// picture is logged as an error and gives null, which draws nothing.
+const Picture* FindPicture(std::string_view name);
+
+} // namespace lf

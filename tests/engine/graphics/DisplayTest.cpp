@@ -1,0 +1,138 @@
+#include "engine/graphics/Display.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Raycast.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+#include <gmock/gmock.h>
+
+namespace lf {
+namespace {
+
+constexpr Color kBlack = Color::Hex(0x000000);
+constexpr Color kRed = Color::Hex(0xff0000);
+constexpr Color kGreen = Color::Hex(0x00ff00);
+constexpr Color kBlue = Color::Hex(0x0000ff);
+
+MATCHER_P(Is, expected, "")
+{
+    *result_listener << arg.r << ' ' << arg.g << ' ' << arg.b;
+    return Length(Vec3(arg.r - expected.r, arg.g - expected.g, arg.b - expected.b)) < 0.02f;
+}
+
+// A camera that shows 10 pixels a unit at z 0, and a picture 4 units square: red above blue.
+class DisplayTest : public testing::Test {
+protected:
+    DisplayTest()
+    {
+        camera.fieldOfView = 90;
+        for (int row = 0; row < m_texture.height; ++row) {
+            const std::uint8_t red = row < m_texture.height / 2 ? 255 : 0;
+            m_texture.pixels.insert(m_texture.pixels.end(), {red, 0, std::uint8_t(255 - red), 255});
+        }
+    }
+
+    static SpriteRenderer& Square(Color color, Vec3 position = {})
+    {
+        auto& square = NewObject("square", position).AddComponent<SpriteRenderer>();
+        square.area = Rect::Centred({4, 4});
+        square.color = color;
+        return square;
+    }
+
+    SpriteRenderer& Flag() { return NewObject("flag").AddComponent<SpriteRenderer>(&m_flag); }
+
+    Color Seen(float x, float y)
+    {
+        display.Draw();
+        return display.Capture().At(int(150 + x * 10), int(100 - y * 10));
+    }
+
+    World world;
+    Display display{{.width = 300, .height = 200, .isOffscreen = true}};
+    Camera& camera = NewObject("camera", {0, 0, -10}).AddComponent<Camera>();
+    Texture m_texture{.width = 1, .height = 64};
+    Picture m_flag{.texture = &m_texture, .region = {0, 0, 1, 1}, .bounds = Rect::Centred({4, 4})};
+};
+
+TEST_F(DisplayTest, LayerBeatsOrderAndOrderBeatsDistance)
+{
+    Square(kRed, {0, 0, -1});
+    SpriteRenderer& far = Square(kGreen);
+    SpriteRenderer& farthest = Square(kBlue, {0, 0, 1});
+    EXPECT_THAT(Seen(0, 0), Is(kRed));
+    far.sortingOrder = 1;
+    EXPECT_THAT(Seen(0, 0), Is(kGreen));
+    farthest.SortAs("1", -5);
+    EXPECT_THAT(Seen(0, 0), Is(kBlue));
+    EXPECT_EQ(display.DrawCalls(), 1);
+    farthest.gameObject.SetLayer(3);
+    camera.cullingMask = MaskOf(0);
+    EXPECT_THAT(Seen(0, 0), Is(kGreen));
+}
+
+TEST_F(DisplayTest, AlphasMultiplyBeforeTheyAreClampedAndTheLetterboxStaysBlack)
+{
+    camera.clearColor = kBlue;
+    SpriteRenderer& square = Square(kRed.WithAlpha(2));
+    square.material.color.a = 0.25f;
+    EXPECT_THAT(Seen(0, 0), Is(Color{0.5f, 0, 0.5f}));
+    square.material.blend = Blend::Add;
+    EXPECT_THAT(Seen(0, 0), Is(Color{0.5f, 0, 1}));
+    EXPECT_THAT(Seen(7, 0), Is(kBlue));
+    EXPECT_THAT(Seen(8, 0), Is(kBlack));
+}
+
+TEST_F(DisplayTest, PicturesTurnCounterClockwiseAndShrinkWithDistance)
+{
+    Transform& flag = Flag().transform;
+    EXPECT_THAT(Seen(0, 1.5f), Is(kRed));
+    flag.SetAngle(90);
+    EXPECT_THAT(Seen(-1.5f, 0), Is(kRed));
+    EXPECT_THAT(Seen(1.5f, 0), Is(kBlue));
+    flag.SetPosition({0, 0, 10});
+    EXPECT_THAT(Seen(-0.8f, 0), Is(kRed));
+    EXPECT_THAT(Seen(-1.2f, 0), Is(kBlack));
+}
+
+TEST_F(DisplayTest, ALeaningPictureKeepsItsMiddleOnItsPivot)
+{
+    Transform& flag = Flag().transform;
+    flag.SetLocalScale(3);
+    flag.Rotate(kAxisX, 60);
+    EXPECT_THAT(Seen(0, 0.3f), Is(kRed));
+    EXPECT_THAT(Seen(0, -0.3f), Is(kBlue));
+}
+
+TEST_F(DisplayTest, MaterialsWrapAndFillClockwise)
+{
+    Material& material = Flag().material;
+    material.offset.y = 1.25f;
+    EXPECT_THAT(Seen(0, 1.5f), Is(kBlue));
+    EXPECT_THAT(Seen(0, -0.5f), Is(kRed));
+    material.offset.y = 0;
+    material.SetFloat("_Progress", 0.4f);
+    EXPECT_THAT(Seen(1.8f, 1.8f), Is(kRed));
+    EXPECT_THAT(Seen(1.5f, -1), Is(kBlue));
+    EXPECT_THAT(Seen(0.3f, -1.5f), Is(kBlack));
+    EXPECT_THAT(Seen(-1, 1), Is(kBlack));
+}
+
+TEST_F(DisplayTest, AScreenRayHitsTheNearestColliderOfItsLayers)
+{
+    NewObject("plane").AddComponent<PlaneCollider>();
+    GameObject& box = NewObject("box", {2, 3, -1});
+    box.SetLayer(1);
+    box.AddComponent<BoxCollider>().transform.SetLocalScale({1, 1, 0});
+    const Ray ray = camera.ScreenPointToRay(camera.WorldToScreenPoint({2, 3, 0}));
+
+    EXPECT_EQ(Raycast(ray, 100).value().collider->gameObject.name, "box");
+    EXPECT_NEAR(Length(Raycast(ray, 100, MaskOf(0)).value().point - Vec3(2, 3, 0)), 0, 1e-4);
+    EXPECT_FALSE(Raycast(ray, 5));
+    EXPECT_FALSE(Raycast(camera.ScreenPointToRay({0, 0}), 100, MaskOf(1)));
+}
+
+} // namespace
+} // namespace lf
