@@ -35,8 +35,8 @@ SpriteRenderer& AddSprite(GameObject& object, std::string_view picture, Sorting 
     return sprite;
 }
 
-SpriteRenderer& AddSpriteChild(GameObject& parent, std::string name, std::string_view picture, Vec3 localPosition,
-                               Sorting sorting)
+SpriteRenderer& AddSpriteChild(GameObject& parent, std::string name, std::string_view picture,
+                               Vec3 localPosition, Sorting sorting)
 {
     return AddSprite(parent.AddChild(std::move(name), localPosition), picture, sorting);
 }

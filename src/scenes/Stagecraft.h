@@ -10,9 +10,9 @@ namespace lf {
 
 // Which camera, or which ray, sees an object. Children follow their parent.
 namespace ObjectLayer {
-inline constexpr Layer Field = 0;    // "Main Camera"
-inline constexpr Layer UI = 1;       // "UICamera"
-inline constexpr Layer Wide = 2;     // the wider camera of the co-op counters and the score board
+inline constexpr Layer Field = 0; // "Main Camera"
+inline constexpr Layer UI = 1;    // "UICamera"
+inline constexpr Layer Wide = 2;  // the wider camera of the co-op counters and the score board
 inline constexpr Layer HeroMovementPlane = 3;
 } // namespace ObjectLayer
 
@@ -68,8 +68,8 @@ struct Sorting {
 // Makes `object` itself show a picture.
 SpriteRenderer& AddSprite(GameObject& object, std::string_view picture, Sorting sorting = {});
 // A new child that shows a picture.
-SpriteRenderer& AddSpriteChild(GameObject& parent, std::string name, std::string_view picture, Vec3 localPosition = {},
-                               Sorting sorting = {});
+SpriteRenderer& AddSpriteChild(GameObject& parent, std::string name, std::string_view picture,
+                               Vec3 localPosition = {}, Sorting sorting = {});
 // Makes `object` a sheet of plain colour that fills any camera's view, for fades and flashes.
 SpriteRenderer& AddSheet(GameObject& object, Color color, Sorting sorting);
 

@@ -50,7 +50,10 @@ struct Rect {
     constexpr Vec2 Centre() const { return PointAt({0.5f, 0.5f}); }
     // The point at the given fractions of the width and height.
     constexpr Vec2 PointAt(Vec2 part) const { return {x + width * part.x, y + height * part.y}; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool Contains(Vec2 p) const
+    {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

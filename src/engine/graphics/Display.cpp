@@ -85,12 +85,13 @@ Display::Display(const Options& options) : m_video(options.isOffscreen)
     const SDL_Point size = options.isOffscreen ? wanted : FitToDesktop(wanted);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                    size.y, flags));
+    m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    size.x, size.y, flags));
     if (!m_window)
         ThrowSdlError("cannot open a window");
 
-    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, options.waitsForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
+    m_renderer.reset(
+        SDL_CreateRenderer(m_window.get(), -1, options.waitsForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!m_renderer)
         ThrowSdlError("cannot draw in the window");
 }
@@ -128,8 +129,8 @@ void Display::Draw()
         static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex) &&
                       offsetof(DrawList::Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]);
-        if (SDL_RenderGeometry(renderer, texture, vertices, batch.vertexCount, &list.indices[batch.firstIndex],
-                               batch.indexCount) != 0)
+        if (SDL_RenderGeometry(renderer, texture, vertices, batch.vertexCount,
+                               &list.indices[batch.firstIndex], batch.indexCount) != 0)
             Log::Error("cannot draw: {}", SDL_GetError());
     }
     m_drawCalls = static_cast<int>(list.batches.size());
@@ -171,8 +172,9 @@ void Display::SavePng(const std::string& path) const
 {
     Snapshot shot = Capture();
     // Read as a format without alpha: what the frame buffer keeps there means nothing.
-    const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        shot.pixels.data(), shot.width, shot.height, 32, shot.width * kBytesPerPixel, SDL_PIXELFORMAT_XBGR8888));
+    const Owned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(shot.pixels.data(), shot.width, shot.height, 32,
+                                           shot.width * kBytesPerPixel, SDL_PIXELFORMAT_XBGR8888));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
         ThrowSdlError(fmt::format("cannot write {}", path));
 }

@@ -16,7 +16,9 @@ constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 
 std::array<std::uint8_t, 4> ToBytes(Color color)
 {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -48,7 +50,8 @@ float Painter::PixelsPerUnit() const
     return Length(m_localToView.y) * m_focalLength / std::max(m_localToView.origin.z, m_nearPlane);
 }
 
-void Painter::DrawPicture(const Picture& picture, const Rect& area, Color color, Blend blend, const Rect& window)
+void Painter::DrawPicture(const Picture& picture, const Rect& area, Color color, Blend blend,
+                          const Rect& window)
 {
     const Vec2 from = picture.TextureUv(window.Min());
     const Vec2 size = picture.TextureUv(window.Max()) - from;
@@ -60,16 +63,19 @@ void Painter::FillRect(const Rect& area, Color color, Blend blend)
     DrawRect(nullptr, area, {}, color, blend);
 }
 
-void Painter::DrawTriangles(const Picture* picture, std::span<const Vertex> vertices, std::span<const int> indices,
-                            Color tint, Blend blend)
+void Painter::DrawTriangles(const Picture* picture, std::span<const Vertex> vertices,
+                            std::span<const int> indices, Color tint, Blend blend)
 {
-    const auto isTooNear = [&](const Vertex& vertex) { return m_localToView.Point(vertex.position).z < m_nearPlane; };
+    const auto isTooNear = [&](const Vertex& vertex) {
+        return m_localToView.Point(vertex.position).z < m_nearPlane;
+    };
     if (indices.empty() || tint.a <= 0 || std::ranges::any_of(vertices, isTooNear))
         return;
 
     DrawList::Batch& batch = BatchFor(picture ? picture->texture : nullptr, blend);
     for (const Vertex& vertex : vertices) {
-        m_list.vertices.push_back({Project(m_localToView.Point(vertex.position)), ToBytes(vertex.color * tint),
+        m_list.vertices.push_back({Project(m_localToView.Point(vertex.position)),
+                                   ToBytes(vertex.color * tint),
                                    picture ? OnTexture(picture->TextureUv(vertex.uv)) : Vec2()});
     }
     for (const int index : indices)
@@ -81,7 +87,8 @@ void Painter::DrawTriangles(const Picture* picture, std::span<const Vertex> vert
 void Painter::Clear(Color color)
 {
     Corners corners;
-    std::ranges::transform(kQuadCorners, corners.begin(), [&](Vec2 corner) { return m_clip.PointAt(corner); });
+    std::ranges::transform(kQuadCorners, corners.begin(),
+                           [&](Vec2 corner) { return m_clip.PointAt(corner); });
     AddQuad(nullptr, corners, {}, color, Blend::Alpha);
 }
 
@@ -100,8 +107,8 @@ void Painter::DrawRect(const Texture* texture, const Rect& area, const Rect& uv,
     }
     for (int row = 0; row < kCellsWhenLeaning; ++row) {
         for (int column = 0; column < kCellsWhenLeaning; ++column) {
-            DrawFlatRect(texture, Cell(area, column, row, kCellsWhenLeaning), Cell(uv, column, row, kCellsWhenLeaning),
-                         color, blend);
+            DrawFlatRect(texture, Cell(area, column, row, kCellsWhenLeaning),
+                         Cell(uv, column, row, kCellsWhenLeaning), color, blend);
         }
     }
 }
@@ -122,7 +129,8 @@ void Painter::DrawFlatRect(const Texture* texture, const Rect& area, const Rect&
         AddQuad(texture, corners, uv, color, blend);
 }
 
-void Painter::AddQuad(const Texture* texture, const Corners& corners, const Rect& uv, Color color, Blend blend)
+void Painter::AddQuad(const Texture* texture, const Corners& corners, const Rect& uv, Color color,
+                      Blend blend)
 {
     DrawList::Batch& batch = BatchFor(texture, blend);
     const auto bytes = ToBytes(color);

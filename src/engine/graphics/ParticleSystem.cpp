@@ -79,7 +79,8 @@ void ParticleSystem::Draw(Painter& painter) const
         const float size = particle.size * Lerp(1.0f, style.endSize, life);
         const float angle = (particle.angle + particle.spin * age) * kDegToRad;
         const Vec3 right = Vec3(std::cos(angle), std::sin(angle), 0) * size;
-        painter.SetModel(space * Affine{right, {-right.y, right.x, 0}, kAxisZ, particle.origin + Vec3(drift, 0)});
+        painter.SetModel(space *
+                         Affine{right, {-right.y, right.x, 0}, kAxisZ, particle.origin + Vec3(drift, 0)});
 
         const float fade = life < style.fadeIn ? life / style.fadeIn : (1 - life) / (1 - style.fadeIn);
         const Color color = particle.color * material.color * Color{.a = fade};

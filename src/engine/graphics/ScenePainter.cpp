@@ -15,7 +15,8 @@ const DrawList& ScenePainter::Paint(float pixelScale)
     m_list.batches.clear();
 
     m_cameras = LiveSet<Camera>::All();
-    std::ranges::sort(m_cameras, {}, [](const Camera* camera) { return std::pair(camera->depth, camera->CreationOrder()); });
+    std::ranges::sort(m_cameras, {},
+                      [](const Camera* camera) { return std::pair(camera->depth, camera->CreationOrder()); });
     for (const Camera* camera : m_cameras)
         PaintView(*camera, pixelScale);
     return m_list;
@@ -28,7 +29,8 @@ void ScenePainter::PaintView(const Camera& camera, float pixelScale)
     for (const Renderer* renderer : LiveSet<Renderer>::All()) {
         if (camera.cullingMask & MaskOf(renderer->gameObject.GetLayer())) {
             const float distance = worldToView.Point(renderer->transform.Position()).z;
-            m_items.push_back({renderer->SortingLayer(), renderer->sortingOrder, -distance, renderer->CreationOrder(), renderer});
+            m_items.push_back({renderer->SortingLayer(), renderer->sortingOrder, -distance,
+                               renderer->CreationOrder(), renderer});
         }
     }
     std::sort(m_items.begin(), m_items.end());

@@ -13,7 +13,8 @@ inline constexpr Vec2 kSize{kWidth, kHeight};
 constexpr Rect Letterbox(Vec2 window)
 {
     const bool isWide = window.x * kHeight > window.y * kWidth;
-    const Vec2 size = isWide ? Vec2(window.y * kWidth / kHeight, window.y) : Vec2(window.x, window.x * kHeight / kWidth);
+    const Vec2 size =
+        isWide ? Vec2(window.y * kWidth / kHeight, window.y) : Vec2(window.x, window.x * kHeight / kWidth);
     return {(window.x - size.x) / 2, (window.y - size.y) / 2, size.x, size.y};
 }
 

@@ -47,11 +47,13 @@ void SpriteRenderer::Draw(Painter& painter) const
 void SpriteRenderer::DrawWrapped(Painter& painter, const Rect& bounds, Color tint) const
 {
     ForEachRepeat(material.offset.y, material.tiling.y, [&](float y, float height, float v, float vLength) {
-        ForEachRepeat(material.offset.x, material.tiling.x, [&](float x, float width, float u, float uLength) {
-            const Vec2 corner = bounds.PointAt({x, y});
-            painter.DrawPicture(*material.picture, {corner.x, corner.y, bounds.width * width, bounds.height * height},
-                                tint, material.blend, {u, v, uLength, vLength});
-        });
+        ForEachRepeat(
+            material.offset.x, material.tiling.x, [&](float x, float width, float u, float uLength) {
+                const Vec2 corner = bounds.PointAt({x, y});
+                painter.DrawPicture(*material.picture,
+                                    {corner.x, corner.y, bounds.width * width, bounds.height * height}, tint,
+                                    material.blend, {u, v, uLength, vLength});
+            });
     });
 }
 
@@ -76,7 +78,8 @@ void SpriteRenderer::DrawRing(Painter& painter, const Rect& bounds, Color tint) 
     const Vertex centre{{bounds.Centre(), 0}, {0.5f, 0.5f}};
 
     for (float turn = 0; turn < material.progress; turn += 1.0f / kEighths) {
-        const std::array triangle{centre, onEdge(turn), onEdge(std::min(turn + 1.0f / kEighths, material.progress))};
+        const std::array triangle{centre, onEdge(turn),
+                                  onEdge(std::min(turn + 1.0f / kEighths, material.progress))};
         painter.DrawTriangles(material.picture, triangle, std::array{0, 1, 2}, tint, material.blend);
     }
 }

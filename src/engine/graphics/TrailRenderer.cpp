@@ -34,7 +34,8 @@ void TrailRenderer::Draw(Painter& painter) const
         const Vec3 side = length > 0 ? Vec3(heading.y, -heading.x, 0) * (width / 2 * along / length) : Vec3();
         vertices[2 * i] = {m_points[i] - side, {0, along}, {.a = along}};
         vertices[2 * i + 1] = {m_points[i] + side, {1, along}, {.a = along}};
-        std::ranges::copy(std::array{2 * i, 2 * i + 1, 2 * i + 3, 2 * i, 2 * i + 3, 2 * i + 2}, &indices[6 * i]);
+        std::ranges::copy(std::array{2 * i, 2 * i + 1, 2 * i + 3, 2 * i, 2 * i + 3, 2 * i + 2},
+                          &indices[6 * i]);
     }
     painter.SetModel({});
     painter.DrawTriangles(material.picture, std::span(vertices).first(2 * count),

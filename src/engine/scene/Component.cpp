@@ -24,8 +24,8 @@ std::string ClassNameOf(const Component& component)
 } // namespace
 
 Component::Component()
-    : gameObject(*std::exchange(GameObject::s_ownerOfNextComponent, nullptr)), transform(gameObject.transform),
-      m_creationOrder(++g_componentsMade)
+    : gameObject(*std::exchange(GameObject::s_ownerOfNextComponent, nullptr)),
+      transform(gameObject.transform), m_creationOrder(++g_componentsMade)
 {
 }
 

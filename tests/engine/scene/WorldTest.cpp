@@ -88,8 +88,8 @@ TEST_F(WorldTest, FrameRunsStartsUpdatesRoutinesLateUpdatesAndDestroysInThatOrde
     a.StartRoutine(a.Tick("tick"));
     Destroy(b.gameObject);
     EXPECT_THAT(Diary(), ElementsAre("a.Awake", "b.Awake", "b.tick", "a.tick"));
-    EXPECT_THAT(Frame(), ElementsAre("a.Start", "b.Start", "a.Update", "b.Update", "b.tick", "a.tick", "a.Late",
-                                     "b.Late", "b.Disable", "b.Destroy"));
+    EXPECT_THAT(Frame(), ElementsAre("a.Start", "b.Start", "a.Update", "b.Update", "b.tick", "a.tick",
+                                     "a.Late", "b.Late", "b.Disable", "b.Destroy"));
 }
 
 TEST_F(WorldTest, WhatAppearsDuringTheUpdatePassWaitsForTheNextFrameAndKeepsItsAge)
@@ -243,7 +243,8 @@ TEST_F(WorldTest, ALoadComesLastKeepsPersistentObjectsAndNotifiesInactiveOnes)
     kept.gameObject.Persist();
     kept.StartRoutine(kept.Tick("tick"));
     Add("asleep").gameObject.SetActive(false);
-    world.sceneLoaded.Subscribe(kept, [&](const std::string& name, int index) { kept.Note(name + std::to_string(index)); });
+    world.sceneLoaded.Subscribe(
+        kept, [&](const std::string& name, int index) { kept.Note(name + std::to_string(index)); });
     LoadScene("one");
     LoadScene("two");
     EXPECT_THAT(Frame(), ElementsAre("kept.Start", "kept.Update", "kept.tick", "kept.Late", "asleep.Destroy",
