@@ -73,8 +73,9 @@ public:
         RequireKnownFields(source, {"name", "parent", "piece", "at", "turn", "scale", "mirror", "blend"});
         const std::string blend = source.value("blend", "normal");
         RequireOneOf(blend, {"normal", "add"});
+        RequireRoot(source);
 
-        Json bone = {{"name", source.at("name")}, {"depth", Depth(source)}, {"glows", blend == "add"}};
+        Json bone = {{"name", source.at("name")}, {"glows", blend == "add"}};
         if (source.contains("piece"))
             bone["picture"] = m_name + "/" + source.at("piece").get<std::string>();
         glm::dmat3 rest = m_restPoses[IndexOf(source.at("name"))];
@@ -119,12 +120,11 @@ private:
         return m_indices.at(bone);
     }
 
-    std::size_t Depth(const Json& bone) const
+    void RequireRoot(const Json& bone) const
     {
         std::size_t depth = 0;
         for (const Json* at = &bone; at->contains("parent"); at = &m_bones[IndexOf(at->at("parent"))])
             Require(++depth < m_bones.size(), "its parents form a circle");
-        return depth;
     }
 
     // Relative to the whole puppet.
