@@ -19,9 +19,14 @@ struct EngineOptions {
 
 // Everything that a running game needs except a display. One exists at a time.
 class Engine {
+    // Made first and ended last, so that `Current` still answers while the world is torn down.
+    struct Registration {
+        explicit Registration(Engine& engine);
+        ~Registration();
+    } m_registration{*this};
+
 public:
     explicit Engine(const EngineOptions& options = {});
-    ~Engine();
 
     static Engine& Current();
 

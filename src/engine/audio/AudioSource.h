@@ -19,6 +19,8 @@ public:
     explicit AudioSource(std::string_view clipName, float volume = 1);
     ~AudioSource() override;
 
+    // Set it before playing.
+    bool loop = false;
     // Plays whenever it becomes active.
     bool playOnEnable = false;
 
@@ -34,8 +36,6 @@ public:
     // A factor on speed and frequency alike.
     float Pitch() const { return m_pitch; }
     void SetPitch(float pitch);
-    // Counts from the next start.
-    void SetLooping(bool isLooping) { m_isLooping = isLooping; }
 
     const std::string& ClipName() const;
 
@@ -56,8 +56,6 @@ private:
     double m_markedTime = 0;
     float m_volume = 1;
     float m_pitch = 1;
-    bool m_isLooping = false;
-    bool m_isRunLooping = false;
 };
 
 } // namespace lf

@@ -7,7 +7,7 @@
 
 namespace lf {
 
-// Turns a queue of device events into the state that Input.h shows. One exists at a time.
+// Turns a queue of device events into the state that Input.h shows.
 //
 // A key, button or finger changes at most once a frame; its further events wait their turn, so no tap
 // is lost however short it is. A new pad goes to the player who has fewer, player 0 first.
@@ -16,15 +16,11 @@ public:
     using KeySet = ButtonSet<Key, 512>;
     static constexpr int kKeyboardPad = -1;
 
-    InputSystem() { s_current = this; }
-    ~InputSystem() { s_current = nullptr; }
-    InputSystem(const InputSystem&) = delete;
-    InputSystem& operator=(const InputSystem&) = delete;
-
-    static InputSystem& Current() { return *s_current; }
+    // The one that the engine owns.
+    static InputSystem& Current();
 
     // The event takes effect in the next frame.
-    void Post(InputEvent event) { m_queue.push_back(std::move(event)); }
+    void Post(const InputEvent& event);
     // A press in the next frame, and its release in the one after.
     void PostTap(Key key);
     void BeginFrame();
@@ -64,8 +60,6 @@ private:
     void Disconnect(int id);
 
     void Resolve(int playerIndex);
-
-    static inline InputSystem* s_current = nullptr;
 
     std::vector<InputEvent> m_queue;
     std::array<InputPlayer, kPlayerCount> m_players;

@@ -1,0 +1,114 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Voice.h"
+#include "engine/base/Log.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <map>
+
+namespace lf {
+
+class AudioDevice::Backend {
+public:
+    explicit Backend(AudioOutput output)
+    {
+        static constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                                     ALC_MONO_SOFT,
+                                                     ALC_FORMAT_TYPE_SOFT,
+                                                     ALC_FLOAT_SOFT,
+                                                     ALC_FREQUENCY,
+                                                     kLoopbackRate,
+                                                     0};
+        // Nothing is placed in space, so headphones get the same plain mix as speakers.
+        static constexpr ALCint kPlainMix[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+
+        const bool isLoopback = output == AudioOutput::Loopback;
+        m_device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+        if (m_device)
+            m_context = alcCreateContext(m_device, isLoopback ? kLoopbackFormat : kPlainMix);
+        if (m_context)
+            alcMakeContextCurrent(m_context);
+    }
+
+    ~Backend()
+    {
+        for (const auto& [clip, buffer] : m_buffers)
+            alDeleteBuffers(1, &buffer);
+        if (m_context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(m_context);
+        }
+        if (m_device)
+            alcCloseDevice(m_device);
+    }
+
+    bool IsOpen() const { return m_context != nullptr; }
+
+    // Decoded once and shared by all the clip's voices.
+    ALuint BufferOf(const AudioClip& clip)
+    {
+        ALuint& buffer = m_buffers[&clip];
+        if (buffer == 0) {
+            alGenBuffers(1, &buffer);
+            SoundFile file(clip.path);
+            file.DecodeInto(buffer, file.FrameCount(), false);
+        }
+        return buffer;
+    }
+
+    void Render(std::vector<float>& samples)
+    {
+        alcRenderSamplesSOFT(m_device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    }
+
+private:
+    ALCdevice* m_device = nullptr;
+    ALCcontext* m_context = nullptr;
+    std::map<const AudioClip*, ALuint> m_buffers;
+};
+
+AudioDevice::AudioDevice(AudioOutput output)
+{
+    if (output == AudioOutput::None)
+        return;
+    m_backend = std::make_unique<Backend>(output);
+    if (!m_backend->IsOpen()) {
+        Log::Warning("there is no sound device, so the game is silent");
+        m_backend.reset();
+    }
+    s_backend = m_backend.get();
+}
+
+AudioDevice::~AudioDevice()
+{
+    s_backend = nullptr;
+}
+
+std::unique_ptr<Voice> AudioDevice::CreateVoice(const AudioClip& clip)
+{
+    if (!s_backend || clip.seconds == 0)
+        return nullptr;
+    if (clip.isStreamed)
+        return std::make_unique<StreamVoice>(clip.path);
+    return std::make_unique<BufferVoice>(s_backend->BufferOf(clip));
+}
+
+void AudioDevice::Update()
+{
+    for (StreamVoice* stream : LiveSet<StreamVoice>::All())
+        stream->Feed();
+}
+
+std::vector<float> AudioDevice::Render(int sampleCount)
+{
+    std::vector<float> samples(sampleCount);
+    if (m_backend)
+        m_backend->Render(samples);
+    return samples;
+}
+
+} // namespace lf

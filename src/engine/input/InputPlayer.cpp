@@ -1,0 +1,42 @@
+#include "engine/input/InputPlayer.h"
+
+#include "engine/input/InputSystem.h"
+
+#include <algorithm>
+
+namespace lf {
+
+std::vector<std::string> InputPlayer::PadNames() const
+{
+    std::vector<std::string> names;
+    for (const Pad& pad : m_pads)
+        names.push_back(pad.info.name);
+    return names;
+}
+
+void InputPlayer::Vibrate(float level, float seconds) const
+{
+    for (const Pad& pad : m_pads) {
+        if (pad.info.id != InputSystem::kKeyboardPad)
+            InputSystem::Current().vibration.Raise(pad.info.id, std::clamp(level, 0.0f, 1.0f), seconds);
+    }
+}
+
+void InputPlayer::SetPadsMapped(bool isMapped)
+{
+    for (Pad& pad : m_pads)
+        pad.isMapped = isMapped;
+}
+
+void InputPlayer::Hold(Action action)
+{
+    if (action != Action::None)
+        m_actions.Set(action, true);
+}
+
+void InputPlayer::Push(Axis axis, float amount)
+{
+    m_axes[static_cast<int>(axis)] += amount;
+}
+
+} // namespace lf

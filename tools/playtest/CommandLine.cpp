@@ -1,0 +1,88 @@
+#include "playtest/CommandLine.h"
+
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+#include "engine/data/Numbers.h"
+#include "playtest/Playtest.h"
+
+#include <CLI/CLI.hpp>
+
+namespace lf::playtest {
+namespace {
+
+constexpr int kUsageError = 2;
+
+// A flag that may be repeated, whose value is two parts around a separator.
+void AddPairFlag(CLI::App& app, const std::string& flag, const std::string& form, char separator,
+                 const std::string& help, std::function<bool(const std::string&, const std::string&)> take)
+{
+    const auto takeAll = [=](const std::vector<std::string>& values) {
+        for (const std::string& value : values) {
+            const auto split = value.find(separator);
+            if (split == 0 || split == value.npos || !take(value.substr(0, split), value.substr(split + 1)))
+                throw CLI::ValidationError(flag, "expected " + form + ", not \"" + value + '"');
+        }
+    };
+    app.add_option_function<std::vector<std::string>>(flag, takeAll, help)->type_name(form);
+}
+
+void AddFlags(CLI::App& app, Options& options)
+{
+    app.add_option("--scene", options.scene, "The first scene")->capture_default_str();
+    AddPairFlag(app, "--set", "KEY=INT", '=', "Store a number before the first scene",
+                [&](const std::string& key, const std::string& text) {
+                    const std::optional<int> value = ParseNumber<int>(text);
+                    options.ints[key] = value.value_or(0);
+                    return value.has_value();
+                });
+    AddPairFlag(app, "--set-text", "KEY=TEXT", '=', "Store a text before the first scene",
+                [&](const std::string& key, const std::string& text) {
+                    options.texts[key] = text;
+                    return true;
+                });
+    app.add_option("--seed", options.seed, "The random seed")->capture_default_str();
+    app.add_option("--store", options.storeFolder, "Keep settings and scores in this folder");
+
+    app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    app.add_option("--until", options.until, "Stop when a later load brings this scene; fail if none does");
+
+    app.add_option_function<std::string>(
+           "--input", [&](const std::string& file) { options.script = ReadFile(file); },
+           "Lines of FRAME press|release|tap KEY, FRAME touch down|move|up ID X Y, FRAME pad "
+           "connect|disconnect")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--monkey", options.monkey, "Random keys, touches, pauses and pad changes");
+
+    AddPairFlag(app, "--shot", "FRAME:FILE", ':', "Write that frame as a PNG; the first frame is 1",
+                [&](const std::string& frame, const std::string& file) {
+                    options.shots.push_back({ParseNumber<int>(frame).value_or(0), file});
+                    return options.shots.back().frame > 0 && !file.empty();
+                });
+    app.add_flag("--draw", options.draw, "Draw every frame off screen");
+    app.add_flag("--window", options.window, "Play by hand in a window, in real time");
+    app.add_option("--trace", options.traceFile, "Write one line of JSON a frame to this file");
+    app.add_flag_callback(
+        "--verbose", [] { Log::SetLevel(Log::Level::Debug); }, "Print the whole log");
+}
+
+} // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+{
+    Options options;
+    CLI::App app("Opens any scene of Lanternfall and runs it unattended.", "playtest");
+    AddFlags(app, options);
+    try {
+        app.parse(argc, argv);
+        const Report report = Run(options);
+        out << report.ToJson() << '\n';
+        return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error, out, err) == 0 ? EXIT_SUCCESS : kUsageError;
+    } catch (const std::exception& error) {
+        err << "playtest: " << error.what() << '\n';
+        return kUsageError;
+    }
+}
+
+} // namespace lf::playtest

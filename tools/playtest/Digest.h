@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace lf {
+class World;
+}
+
+namespace lf::playtest {
+
+// A running hash (FNV-1a) that tells whether two runs went the same way.
+class Digest {
+public:
+    // The game's random generator, where every active object stands, and the instruments' view.
+    void AddFrame(const World& world, std::string_view state);
+
+    std::uint64_t Value() const { return m_hash; }
+
+private:
+    void Add(std::uint64_t word) { m_hash = (m_hash ^ word) * 0x100000001b3; }
+
+    std::uint64_t m_hash = 0xcbf29ce484222325;
+};
+
+} // namespace lf::playtest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace lf {
+class Engine;
+}
+
+namespace lf::playtest {
+
+// The most that a run has seen at once.
+struct Peaks {
+    int enemyBullets = 0;
+    int coins = 0;
+    int drawCalls = 0;
+};
+
+// Something attached to a run that sets it up, plays it or watches it.
+class Instrument {
+public:
+    virtual ~Instrument() = default;
+
+    // The scenes are registered and the settings stored, but nothing is loaded yet.
+    virtual void BeforeFirstScene(Engine&) {}
+    // The first scene is loaded. Frames stepped here are not counted.
+    virtual void BeforeFirstFrame(Engine&) {}
+    // Input posted here is read in that frame.
+    virtual void BeforeFrame(Engine&, int /*frame*/) {}
+    // Whatever is added to `state` goes into the trace and the digest.
+    virtual void AfterFrame(Engine&, nlohmann::ordered_json& /*state*/, Peaks&) {}
+};
+
+} // namespace lf::playtest
