@@ -1,0 +1,58 @@
+#include "core/Util.h"
+
+#include "engine/graphics/Screen.h"
+#include "engine/ui/DebugButton.h"
+
+namespace lf {
+
+Util::Tables::Tables()
+{
+    const auto onUnitCircle = [](float radians) { return Vec2(std::cos(radians), std::sin(radians)); };
+    for (int dir = 0; dir < kFullTurn; ++dir) {
+        unit[dir] = onUnitCircle(static_cast<float>(dir) * kPi / 180);
+        circle[dir] = onUnitCircle(static_cast<float>(dir) * kDegToRad);
+    }
+    for (int speed = 0; speed <= kMaxSpeed; ++speed)
+        stepLength[speed] = static_cast<float>(speed) / 200;
+    stepLength[1] = stepLength[2];
+}
+
+float Util::GetMoveDir(float nowPositionX, float nowPositionY, float nextPostionX, float nextPostionY)
+{
+    const float dx = nextPostionX - nowPositionX;
+    const float dy = nextPostionY - nowPositionY;
+    if (dx == 0)
+        return dy > 0 ? 90 : dy < 0 ? -90 : 270;
+
+    const float angle = std::atan(dy / dx) * 57.29578f;
+    if (dx < 0)
+        return angle + 180;
+    return dy < 0 ? angle + 360 : angle;
+}
+
+float Util::GetHeroDir(float nowPositionX, float nowPositionY, bool isCoopHero) const
+{
+    const Vec3 hero = GetHeroPos(isCoopHero);
+    return GetMoveDir(nowPositionX, nowPositionY, hero.x, hero.y);
+}
+
+void Util::InitCoopMode()
+{
+    m_coopPlayer = Find("CoopHero");
+}
+
+void Util::Awake()
+{
+    player = Find("Hero");
+    // Only the restart button needs a frame step.
+    SetEnabled(false);
+}
+
+void Util::Update()
+{
+    constexpr float kSide = 300;
+    if (DebugButton({(Screen::kWidth - kSide) / 2, (Screen::kHeight - kSide) / 2, kSide, kSide}, "RESTART"))
+        LoadScene("gameScene");
+}
+
+} // namespace lf

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace lf {
+
+// The game's trigonometry, and where the heroes are. Directions are degrees, 0 to the right and 90 up;
+// any whole number is a valid one. The static operations need no scene; the hero queries need the
+// component, which sits on "GameManager".
+class Util final : public Component {
+public:
+    static constexpr int kMaxSpeed = 100;
+    // What `GetHeroDistance` answers for a point that is nowhere near the hero.
+    static constexpr float kFar = 100;
+
+    // From 0 to 359.
+    static constexpr int WrapDir(int dir)
+    {
+        if (static_cast<unsigned>(dir) < kFullTurn) [[likely]]
+            return dir;
+        return (dir % kFullTurn + kFullTurn) % kFullTurn;
+    }
+
+    static float GetCosValue(int dir) { return s_tables.unit[WrapDir(dir)].x; }
+    static float GetSinValue(int dir) { return s_tables.unit[WrapDir(dir)].y; }
+
+    // One frame's step, `speed` / 200 units long. Speed 1 moves like 2, and none is above `kMaxSpeed`.
+    static Vec3 GetNextPos(int dir, int speed)
+    {
+        if (speed <= 0)
+            return {};
+        return {s_tables.stepLength[std::min(speed, kMaxSpeed)] * s_tables.unit[WrapDir(dir)], 0};
+    }
+
+    static Vec3 GetCirclePosition(float x, float y, float radius, int dir)
+    {
+        return {Vec2(x, y) + s_tables.circle[WrapDir(dir)] * radius, 0};
+    }
+
+    static constexpr float GetLinear(float v0, float v1, float t) { return Lerp(v0, v1, t); }
+
+    static float GetDistance(float x1, float y1, float x2, float y2)
+    {
+        return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    }
+
+    // From the first point to the second: 0 up to 360, but -90 straight down and 270 for equal points.
+    static float GetMoveDir(float nowPositionX, float nowPositionY, float nextPostionX, float nextPostionY);
+
+    // `kFar` unless the hero is within 1.8 on both axes.
+    float GetHeroDistance(float x, float y, bool isCoopPlayer = false) const
+    {
+        const Vec3 hero = GetHeroPos(isCoopPlayer);
+        if (std::abs(x - hero.x) > kNear || std::abs(y - hero.y) > kNear)
+            return kFar;
+        return GetDistance(x, y, hero.x, hero.y);
+    }
+
+    float GetHeroDir(float nowPositionX, float nowPositionY, bool isCoopHero = false) const;
+    Vec3 GetHeroPos(bool isCoopHero = false) const
+    {
+        return (isCoopHero ? m_coopPlayer : player)->transform.Position();
+    }
+    float GetHeroPosX(bool isCoopHero = false) const { return GetHeroPos(isCoopHero).x; }
+    float GetHeroPosY(bool isCoopHero = false) const { return GetHeroPos(isCoopHero).y; }
+
+    // Must come before any query about the co-op hero.
+    void InitCoopMode();
+    // Shows a restart button, as a development aid.
+    void StartUI() { SetEnabled(true); }
+
+private:
+    static constexpr int kFullTurn = 360;
+    static constexpr float kNear = 1.8f;
+
+    // Six kilobytes, so they stay in the nearest cache while thousands of bullets move.
+    struct Tables {
+        Tables();
+
+        std::array<Vec2, kFullTurn> unit;
+        std::array<Vec2, kFullTurn> circle; // as `unit`, but its radians round differently
+        std::array<float, kMaxSpeed + 1> stepLength;
+    };
+
+    void Awake() override;
+    void Update() override;
+
+    static inline const Tables s_tables;
+
+    Ref<GameObject> player;
+    Ref<GameObject> m_coopPlayer;
+};
+
+} // namespace lf
