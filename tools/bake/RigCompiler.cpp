@@ -124,7 +124,7 @@ private:
     {
         std::size_t depth = 0;
         for (const Json* at = &bone; at->contains("parent"); at = &m_bones[IndexOf(at->at("parent"))])
-            Require(++depth < m_bones.size(), "its parents form a circle");
+            Require(depth++ < m_bones.size(), "its parents form a circle");
     }
 
     // Relative to the whole puppet.
