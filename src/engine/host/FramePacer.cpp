@@ -7,6 +7,8 @@ namespace lf {
 namespace {
 
 constexpr double kSnapTolerance = 0.01;
+// Of a step. Small, because it is lost for good where presenting does not wait for the refresh.
+constexpr double kMaxNudge = 0.002;
 
 } // namespace
 
@@ -18,9 +20,14 @@ FramePacer::Plan FramePacer::Next(double now, int stepsPerSecond, double refresh
     const bool snaps = std::abs(refreshRate / (refreshesPerStep * stepsPerSecond) - 1) <= kSnapTolerance;
     const double period = snaps ? refreshesPerStep / refreshRate : 1.0 / stepsPerSecond;
 
-    // Monitors report a rounded rate, so the schedule also gives way a little to their true beat.
-    if (snaps && now > m_due)
+    // Monitors report a rounded rate, so the schedule also gives way a little to their true beat:
+    // `now` is just after a refresh.
+    if (snaps && now > m_due) {
         m_due = std::min(now, m_due + period * kSnapTolerance);
+    } else if (snaps) {
+        const double offBeat = std::remainder(now - m_due, 1 / refreshRate);
+        m_due += std::clamp(offBeat, -period * kMaxNudge, period * kMaxNudge);
+    }
 
     const double lateness = now - m_due;
     if (lateness >= kMaxSteps * period) {

@@ -1,0 +1,168 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "support/EngineTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lf {
+namespace {
+
+constexpr int kRate = AudioDevice::kLoopbackRate;
+constexpr int kToneHertz = 440;
+constexpr int kToneSeconds = 2;
+
+std::string ToneAsWav()
+{
+    constexpr int kDataBytes = kRate * kToneSeconds * 2;
+    std::string wav;
+    const auto put = [&](int value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte)
+            wav += static_cast<char>(value >> 8 * byte);
+    };
+    wav += "RIFF";
+    put(36 + kDataBytes, 4);
+    wav += "WAVEfmt ";
+    for (const auto& [value, bytes] :
+         {std::pair{16, 4}, {1, 2}, {1, 2}, {kRate, 4}, {kRate * 2, 4}, {2, 2}, {16, 2}})
+        put(value, bytes);
+    wav += "data";
+    put(kDataBytes, 4);
+    for (int i = 0; i < kDataBytes / 2; ++i)
+        put(static_cast<int>(12000 * std::sin(2 * M_PI * kToneHertz * i / kRate)), 2);
+    return wav;
+}
+
+AudioSource& AddTone(const Engine& engine, bool isStreamed = false)
+{
+    const std::string path = engine.storeFolder.PathOf("tone.wav");
+    WriteFileAtomically(path, ToneAsWav());
+    AudioClip::Register("tone", path, isStreamed);
+    return NewObject("Tone").AddComponent<AudioSource>("tone");
+}
+
+using SilentAudioTest = EngineTest;
+
+TEST_F(SilentAudioTest, PlayingFollowsTheGameClock)
+{
+    AudioSource& source = AddTone(engine);
+    const auto framesLeft = [&] { return RunUntil([&] { return !source.IsPlaying(); }); };
+
+    source.Play();
+    RunFrames(50);
+    source.Play();
+    EXPECT_EQ(framesLeft(), 120) << "playing again restarts";
+
+    source.Play();
+    RunFrames(20);
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    RunFrames(500);
+    source.Play();
+    RunFrames(40);
+    source.SetPitch(2);
+    EXPECT_EQ(framesLeft(), 30) << "a pause keeps the place, and the rest goes twice as fast";
+
+    source.loop = true;
+    source.Play();
+    RunFrames(500);
+    EXPECT_TRUE(source.IsPlaying());
+    source.gameObject.SetActive(false);
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(SilentAudioTest, AMissingClipNamesItsFileAndNeverPlays)
+{
+    auto& source = NewObject("Ghost").AddComponent<AudioSource>("music/nothing");
+    EXPECT_TRUE(TakeError("music/nothing.ogg"));
+    source.loop = true;
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+// In a process of its own, because the sound library reads its environment only once.
+TEST(AudioDeviceDeathTest, WithoutADeviceTheGamePlaysOnSilently)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [] {
+        setenv("ALSOFT_DRIVERS", "none-at-all", true);
+        Engine engine({.audio = AudioOutput::Speakers});
+        AudioSource& source = AddTone(engine);
+        source.Play();
+        engine.Step();
+        return source.IsPlaying();
+    };
+    EXPECT_EXIT(std::exit(play() ? 0 : 1), testing::ExitedWithCode(0), "no sound device");
+}
+
+// The parameter says whether the clip is streamed.
+class HeardAudioTest : public EngineTest, public testing::WithParamInterface<bool> {
+protected:
+    struct Sound {
+        float peak = 0;
+        double hertz = 0;
+    };
+
+    HeardAudioTest() : EngineTest({.audio = AudioOutput::Loopback}) {}
+
+    Sound Listen(int frames)
+    {
+        std::vector<float> samples;
+        // The mixer glides into every change, so the first frames are left out.
+        for (int frame = -2; frame < frames; ++frame) {
+            RunFrames();
+            const std::vector<float> block = engine.audio.Render(kRate / 60);
+            if (frame >= 0)
+                samples.insert(samples.end(), block.begin(), block.end());
+        }
+        int rises = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            rises += samples[i - 1] < 0 && samples[i] >= 0;
+        return {std::ranges::max(samples), rises * 60.0 / frames};
+    }
+
+    AudioSource& source = AddTone(engine, GetParam());
+};
+
+TEST_P(HeardAudioTest, VolumePitchAndPauseAreHeard)
+{
+    source.Play();
+    const Sound plain = Listen(15);
+    EXPECT_GT(plain.peak, 0.1f);
+    EXPECT_NEAR(plain.hertz, kToneHertz, 5);
+
+    source.SetVolume(0.25f);
+    source.SetPitch(1.5f);
+    const Sound changed = Listen(15);
+    EXPECT_NEAR(changed.peak / plain.peak, 0.25f, 0.02f);
+    EXPECT_NEAR(changed.hertz, kToneHertz * 1.5, 5);
+
+    source.SetPitch(1);
+    source.Pause();
+    EXPECT_LT(Listen(200).peak, 0.001f);
+
+    // 42.5 of its 120 frames were played before the pause.
+    source.Play();
+    EXPECT_NEAR(Listen(70).hertz, kToneHertz, 5);
+    Listen(5);
+    EXPECT_LT(Listen(10).peak, 0.001f);
+}
+
+TEST_P(HeardAudioTest, ALoopHasNoGapSurvivesAStallAndEndsWithItsObject)
+{
+    source.loop = true;
+    source.Play();
+    EXPECT_NEAR(Listen(300).hertz, kToneHertz, 0.5);
+
+    engine.audio.Render(5 * kRate);
+    EXPECT_NEAR(Listen(60).hertz, kToneHertz, 2);
+
+    Destroy(source.gameObject);
+    EXPECT_LT(Listen(10).peak, 0.001f);
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeAndStreamed, HeardAudioTest, testing::Bool());
+
+} // namespace
+} // namespace lf

@@ -1,0 +1,90 @@
+#include "engine/data/Csv.h"
+#include "engine/data/Json.h"
+#include "engine/data/Numbers.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Xml.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace lf {
+namespace {
+
+using testing::HasSubstr;
+
+auto FailsWith(const std::string& text)
+{
+    return testing::ThrowsMessage<std::runtime_error>(HasSubstr(text));
+}
+
+TEST(CsvTest, QuotesSpacesEmptyFieldsAndLineEnds)
+{
+    const std::vector<CsvRow> expected = {{"A", "one, \"two\""}, {"B", "", " spaced "}, {"C", "x\ny"}, {"D"}};
+    EXPECT_EQ(ParseCsv("A,\"one, \"\"two\"\"\"\r\nB,, spaced \n\nC,\"x\ny\"\nD"), expected);
+}
+
+TEST(NumbersTest, OnlyAWholeNumberInRangeParses)
+{
+    EXPECT_EQ(ParseNumber<int>(" +12\n"), 12);
+    EXPECT_EQ(ParseNumber<float>("-1.5E1"), -15);
+    for (const char* bad : {"", " ", "12x", "1.5", "+-1", "2147483648"})
+        EXPECT_FALSE(ParseNumber<int>(bad)) << bad;
+}
+
+TEST(XmlTest, WhatIsWrittenReadsBack)
+{
+    XmlElement root{.name = "Stage"};
+    XmlElement& written = root.Add("Waves").Add("Wave");
+    written.attributes.emplace_back("Index", "0");
+    written.Write("Name", "<등> & co");
+    written.Write("Size", 0.1f);
+    written.Write("Stops", true);
+
+    const XmlElement parsed = XmlElement::Parse(root.ToDocument(), "Stage");
+    const std::vector<const XmlElement*> waves = parsed.Items("Waves", "Wave");
+    ASSERT_EQ(waves.size(), 1u);
+    std::string name;
+    float size = 0;
+    bool stops = false;
+    int missing = 7;
+    waves[0]->Read("Name", name);
+    waves[0]->Read("Size", size);
+    waves[0]->Read("Stops", stops);
+    waves[0]->Read("Count", missing);
+    EXPECT_EQ(std::tie(name, size, stops, missing), std::tuple("<등> & co", 0.1f, true, 7));
+    EXPECT_THAT(waves[0]->Attribute("Index"), testing::Pointee(std::string("0")));
+}
+
+TEST(XmlTest, FaultsSayWhere)
+{
+    int count = 0;
+    EXPECT_THAT([] { XmlElement::Parse("<A>\n<B></A>", "A"); }, FailsWith("line 2"));
+    EXPECT_THAT([] { XmlElement::Parse("<B/>", "A"); }, FailsWith("not <B>"));
+    EXPECT_THAT([&] { XmlElement::Parse("<A><Count>3x</Count></A>", "A").Read("Count", count); },
+                FailsWith("<Count>"));
+}
+
+TEST(JsonTest, KeepsTheDocumentsOrderAndReadsQuotedNumbers)
+{
+    const auto root = JsonValue::Parse(R"({"z": {"time": 3, "x": "1.5", "type": "doll"}, "a": []})");
+    ASSERT_TRUE(root && root->IsContainer());
+    const JsonValue& first = root->Items().at(0);
+    EXPECT_EQ(first["time"].AsInt(), 3);
+    EXPECT_EQ(first["x"].AsFloat(), 1.5f);
+    EXPECT_EQ(first["type"].Text(), "\"doll\"");
+    EXPECT_THAT([&] { first["y"]; }, FailsWith("\"y\""));
+    EXPECT_FALSE(JsonValue::Parse("[1,"));
+}
+
+using ResourcesTest = EngineTest;
+
+TEST_F(ResourcesTest, AMissingTextIsNamedAndADataFileReadsBack)
+{
+    EXPECT_THAT([] { LoadText("Nothing"); }, FailsWith("resources/Nothing"));
+    EXPECT_THAT([] { ReadDataFile("Drafts/Nothing.xml"); }, FailsWith("Drafts/Nothing.xml"));
+    WriteDataFile("Drafts/Nothing.xml", "\xEF\xBB\xBF<A/>");
+    EXPECT_EQ(ReadDataFile("Drafts/Nothing.xml"), "<A/>");
+}
+
+} // namespace
+} // namespace lf

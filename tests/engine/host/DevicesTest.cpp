@@ -1,0 +1,81 @@
+#include "engine/host/Devices.h"
+
+#include "engine/graphics/Display.h"
+#include "engine/input/Input.h"
+#include "support/EngineTest.h"
+
+#include <SDL2/SDL.h>
+
+namespace lf {
+namespace {
+
+// The window is wider than the picture, which lies between x 50 and 350.
+class DevicesTest : public EngineTest {
+protected:
+    DevicesTest() { SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1"); }
+
+    void PollAndStep()
+    {
+        devices.Poll();
+        RunFrames();
+    }
+
+    void Send(SDL_Event event)
+    {
+        SDL_PushEvent(&event);
+        PollAndStep();
+    }
+
+    Display display{{.width = 400, .height = 400, .isOffscreen = true}};
+    Devices devices{engine, display};
+};
+
+TEST_F(DevicesTest, TheMouseIsAFingerOnTheLetterboxedPicture)
+{
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = SDL_PRESSED,
+                     .x = 125,
+                     .y = 100}});
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(240, 960));
+}
+
+TEST_F(DevicesTest, AltEnterBelongsToTheWindowAndEnterToTheGame)
+{
+    const auto press = [&](Uint16 modifiers) {
+        const SDL_Keysym enter{.scancode = SDL_SCANCODE_RETURN, .mod = modifiers};
+        Send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = enter}});
+        return Input::Player(0).WasPressed(Action::Enter);
+    };
+    EXPECT_FALSE(press(KMOD_LALT));
+    EXPECT_TRUE(press(KMOD_NONE));
+}
+
+TEST_F(DevicesTest, APadIsPluggedInPlayedAndPulledOut)
+{
+    PollAndStep();
+    const InputPlayer& player = Input::Player(0);
+    if (player.PadCount() > 0)
+        GTEST_SKIP() << "a real pad is plugged in";
+
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    PollAndStep();
+    ASSERT_EQ(player.PadCount(), 1);
+
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    PollAndStep();
+    EXPECT_TRUE(player.WasPressed(Action::Skill));
+    EXPECT_EQ(player.GetAxis(Axis::JoystickY), -1);
+
+    SDL_JoystickDetachVirtual(device);
+    PollAndStep();
+    EXPECT_EQ(player.PadCount(), 0);
+    EXPECT_TRUE(player.WasReleased(Action::Skill));
+}
+
+} // namespace
+} // namespace lf

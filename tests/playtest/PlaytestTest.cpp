@@ -1,0 +1,121 @@
+#include "playtest/Playtest.h"
+
+#include "engine/base/Random.h"
+#include "engine/data/Files.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/settings/Settings.h"
+#include "playtest/CommandLine.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace lf::playtest {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A game in miniature: it wanders at random, notes what it is given, and Back leads to the cellar.
+class Wanderer final : public Component {
+    void Update() override
+    {
+        const InputPlayer& player = Input::Player(0);
+        Settings& settings = Settings::Current();
+        transform.Move({Random::Float(-1, 1), player.IsHeld(Action::Up) ? 1 : 0, 0});
+        settings.SetInt("PADS", player.PadCount());
+        if (player.IsHeld(Action::SlowMove))
+            settings.SetInt("SLOW_FRAMES", settings.GetInt("SLOW_FRAMES") + 1);
+        for (const Touch& touch : Input::Touches())
+            settings.SetInt("TOUCH_Y", static_cast<int>(touch.position.y));
+        if (Input::WasPressed(Key::Backspace))
+            LoadScene("cellar");
+        if (Input::WasPressed(Key::Space))
+            throw std::runtime_error("tripped");
+    }
+};
+
+void RegisterMiniature(World& world)
+{
+    for (const char* name : {"title", "cellar"})
+        world.AddScene(name, [] { NewObject("Wanderer").AddComponent<Wanderer>(); });
+}
+
+Report RunMiniature(const Options& options)
+{
+    return Run(options, RegisterMiniature);
+}
+
+TEST(PlaytestTest, AScriptPlaysOnItsFramesUntilTheSceneComes)
+{
+    const TemporaryFolder folder;
+    const Report report = RunMiniature({.ints = {{"LIFECOUNT", 1}},
+                                        .frames = 100,
+                                        .until = "cellar",
+                                        .script = "20 tap Backspace  # out of order\n"
+                                                  "\n"
+                                                  "2 press Left Shift\n"
+                                                  "7 release left shift\n"
+                                                  "8 touch down 0 0.5 0.25\n"
+                                                  "9 pad connect\n"
+                                                  "9 pad connect\n"
+                                                  "10 pad disconnect\n",
+                                        .traceFile = folder.PathOf("trace")});
+    EXPECT_EQ(report.frames, 20);
+    EXPECT_THAT(report.scenes, ElementsAre("title", "cellar"));
+    EXPECT_THAT(report.errors, ElementsAre());
+    EXPECT_EQ(report.IntSetting("SLOW_FRAMES"), 5);
+    EXPECT_EQ(report.IntSetting("TOUCH_Y"), 960);
+    EXPECT_EQ(report.IntSetting("PADS"), 2) << "the first pad and the keyboard";
+    EXPECT_EQ(report.IntSetting("LIFECOUNT"), 1);
+    EXPECT_EQ(report.IntSetting("BOMBCOUNT"), 4);
+    EXPECT_THAT(ReadFile(folder.PathOf("trace")), testing::EndsWith("{\"frame\":20,\"scene\":\"cellar\"}\n"));
+}
+
+TEST(PlaytestTest, WhatGoesWrongInARunIsInItsErrors)
+{
+    const Report report = RunMiniature({.frames = 9, .until = "title", .script = "3 tap Space"});
+    EXPECT_EQ(report.frames, 9);
+    EXPECT_THAT(report.errors, ElementsAre(HasSubstr("tripped"), HasSubstr("\"title\" was not reached")));
+}
+
+TEST(PlaytestTest, TheDigestFollowsSeedAndInputAlone)
+{
+    const auto digest = [](std::uint64_t seed, bool monkey) {
+        return RunMiniature({.seed = seed, .frames = 2000, .monkey = monkey}).digest;
+    };
+    EXPECT_EQ(digest(1, true), digest(1, true));
+    EXPECT_NE(digest(1, true), digest(1, false));
+    EXPECT_NE(digest(1, false), digest(2, false));
+}
+
+TEST(PlaytestTest, ABadScriptLineIsQuoted)
+{
+    for (const std::string line :
+         {"tap Z", "1 tap Zed", "1 hit Z", "1 touch down 0 0.5", "1 pad connect 2"}) {
+        const Options options{.frames = 1, .script = "1 tap Z\n" + line};
+        EXPECT_THAT([&] { RunMiniature(options); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("line 2 of the input: " + line)));
+    }
+}
+
+TEST(PlaytestTest, BadFlagsFailAndNameTheCulprit)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"--nonsense", "--nonsense"},      {"--scene=attic", "attic"},
+        {"--until=attic", "attic"},        {"--set=LIFECOUNT=many", "=many"},
+        {"--shot=0:a.png", "0:a.png"},     {"--input=/no/script", "/no/script"},
+        {"--trace=/no/trace", "/no/trace"}};
+    for (const auto& [flag, culprit] : cases) {
+        const char* arguments[] = {"playtest", "--frames=1", flag};
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_NE(RunCommandLine(std::size(arguments), arguments, out, err), 0) << flag;
+        EXPECT_THAT(err.str(), HasSubstr(culprit));
+    }
+}
+
+} // namespace
+} // namespace lf::playtest
