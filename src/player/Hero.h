@@ -1,0 +1,125 @@
+#pragma once
+
+#include "player/ship/Ship.h"
+#include "player/ship/ShipPuppet.h"
+#include "player/shots/ZivuvirGuns.h"
+
+#include <array>
+
+namespace lf {
+
+class CameraShake;
+class CoopHero;
+class GetGaugeEff;
+class HeroControl;
+class HeroSubOption;
+class ScoreUI;
+class ZivuvirBomb;
+
+// Player 1's ship, flown by either hero. It reads no device, only the flags that `HeroControl` keeps,
+// and ignores those until its fly-in has ended.
+class Hero final : public Ship {
+public:
+    static constexpr int SECOND_SOUL_COL_STATE_NONE = 0;
+    static constexpr int SECOND_SOUL_COL_STATE_ADD = 1;
+    static constexpr int SECOND_SOUL_COL_STATE_FULL = 2;
+
+    Ref<GetGaugeEff> m_getSoulGaugeEff;
+    // On the same object; there from `Awake` on.
+    Ref<HeroControl> control;
+
+    // Flying and firing (Hero.cpp).
+    Vec2 GetPosition() const { return transform.Position(); }
+    void SetHeroKey(bool isStop) { isKeyStop = isStop; }
+    void SetStopKey(bool isStop) override { SetHeroKey(isStop); }
+    bool IsKeyStopped() const { return isKeyStop; }
+    void SetAnimation(int motionIndex) override { m_puppet.SetAnimation(motionIndex); }
+    void AnimationEnd(std::string_view clipName) { m_puppet.AnimationEnd(clipName); }
+    void HandleEvent(std::string_view eventName);
+    void StartFirstPos();
+    void ProcessInput();
+    void ProcessShoot();
+    void ShootNormal();
+    void ShootSlow();
+    void SetFireStart(bool isVisible);
+    void ShowPauseMenu();
+
+    // Hits, death and continues (HeroLife.cpp).
+    void Hit(Missile2D::MissileType missileType);
+    // Holds fire and shields the ship while a boss blows up.
+    void BossDeadInvincible();
+    // Returns whether the last hit was fatal.
+    bool StartDeadSequence();
+    void StartDeadMotion();
+    // Dead, and the fall is over.
+    bool IsAwaitingContinue() const { return IsDead() && !isDeadMotion; }
+    // With `isLifeTypeCountMode` it is the next life, which keeps the score; otherwise a fresh start.
+    void StartContinue(bool isLifeTypeCountMode);
+
+    // The gauges and the skill key (HeroSoul.cpp).
+    // Offers a gauge point; one that comes too soon after the last is dropped.
+    void AddGraze();
+    void SecondSoulColAttackMode();
+    void PorcessGraze();
+    // Starts the second collection if the player can pay for it.
+    void StartSecondCollect();
+    void StartSecondSoulCollect();
+    void StartBomb();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnMessage(std::string_view message) override;
+
+    void ReadRules();
+    Routine ProcessFirstPos();
+    void SteerByTouch();
+    void SteerByKeys();
+    void FireVolley();
+    void ProcessSlowMode();
+    void MoveOptions(int place);
+
+    Routine ProcessDeadMotion();
+    Routine ProcessContinueMotion();
+
+    bool IsGaugeFull() const { return grazeCount >= m_soulColGaugeMax; }
+    bool UsesSecondGauge() const;
+    // Returns whether a point may be gained now, and if so shows its spark.
+    bool TakeGaugePoint();
+    void FillSecondGauge();
+    void SetSecondGauge(int value);
+    void AnnounceGauge();
+    void ShowReadyGlow();
+    void ProcessSkillKey();
+    void StartSoulCollect();
+    Routine SecondCollect();
+    void EndSoulCollect();
+
+    // The rules of this run.
+    int m_secondSoulColMode = 0;
+    int m_lifeTypeMode = 0;
+    int m_soulColGaugeMax = 100;
+    int m_soulGaugeUseValue = 1;
+
+    float speed = 5.6f;
+    int optionState = 0;
+    int m_secondSoulGauge = 0;
+    int m_secondSoulColState = SECOND_SOUL_COL_STATE_NONE;
+    bool isKeyStop = true;
+    bool isSlowMode = false;
+    bool isSuperBullet = false;         // the lead-in is over: the gauge drains and the lasers fire
+    bool isReadySecondColldect = false; // the press that began the soul collection still lasts
+    bool isDeadMotion = false;
+
+    ShipPuppet m_puppet;
+    ZivuvirGuns m_guns;
+    std::array<Ref<GameObject>, 3> m_fireStart;
+    Ref<HeroSubOption> leftOption, rightOption;
+    Ref<ZivuvirBomb> zivuvirBomb;
+    Ref<CoopHero> m_coopHero; // absent outside co-op
+    Ref<ScoreUI> scoreUI;
+    Ref<CameraShake> cameraShake;
+};
+
+} // namespace lf

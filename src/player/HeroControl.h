@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/Pausable.h"
+#include "engine/base/Event.h"
+
+namespace lf {
+
+class CoopHero;
+class GameTouchControlsManager;
+class Hero;
+class InGameUI;
+class PauseMenu;
+class ScoreUI;
+struct PadInfo;
+
+// Player 1's controller: it turns keys, pad and taps into the flags that the ship reads. It also owns
+// the pause of the whole game and carries out the pause menu's choices.
+class HeroControl final : public Component {
+public:
+    // The arguments of `ProcessOkButton`.
+    static constexpr int kOwnCursor = -1;
+    static constexpr int kResume = 0; // after a game over, the continue
+    static constexpr int kRestart = 1;
+    static constexpr int kExit = 2;
+
+    // This many taps, each within the timeout of the last, make a skill press.
+    int m_debugActivationCount = 2;
+    float m_skillActivationTimeout = 0.3f;
+
+    bool isZKeyDown = false;  // auto-fire is on
+    bool shootPaused = false; // the game holds the player's fire
+
+    // Whether a pad is now connected to player 1. A change that somebody hears also pauses the game.
+    Event<bool> ExternalControllerConnectedStatusChange;
+
+    bool GetLeftKey() const { return isLeftKeyDown; }
+    bool GetRightKey() const { return isRightKeyDown; }
+    bool GetUpKey() const { return isUpKeyDown; }
+    bool GetDownKey() const { return isDownKeyDown; }
+    bool GetMovementKey() const { return isMovementKeyDown; }
+    Vec2 GetMovementTargetPosition() const { return targetMovementPosition; }
+    bool GetSlowMoveKey() const { return isXKeyDown; }
+    bool GetSkillKey() const { return isCKeyDown; }
+    bool GetShootKey() const { return isZKeyDown && !shootPaused; }
+    bool GetLowSpeedKey() const { return false; }
+    bool GetOverDriveKey() const { return false; }
+
+    int GetControlState() const { return heroState; }
+    void SetControlState(int state) { heroState = state; }
+
+    // Lifting the hold also switches auto-fire on.
+    void pauseShooting(bool value);
+    // Lets go of every key and switches auto-fire on.
+    void InitKey();
+    // A steering finger's news; `step` leads from where it is back to where it was, in the world.
+    void UpdateMovementKey(bool keyPressed, Vec2 step);
+    void ProcessDpadInput();
+    Vec2 GetWorldPosFromScreenPos(Vec2 screenPoint) const;
+    void Vibrate(float motorLevel, float duration);
+
+    bool IsPaused() const { return isEscape; }
+    // The game-over pause, which only a menu choice ends.
+    void StartPause();
+    // The ordinary pause, at player 2's request. It never replaces the game-over pause.
+    void CoopPause();
+    void ProcessOkButton(int _pauseState);
+    void ProcessMoveButton(bool isUp);
+
+    bool IsExternalControllerConnected() const { return m_externalControllerConnected; }
+    void UpdateExternalControllerStatus(bool status);
+    void OnControllerConnected(const PadInfo& pad);
+    void OnControllerDisconnected(const PadInfo& pad);
+    void OnControllerPreDisconnect(const PadInfo& pad);
+
+private:
+    // What a restart puts back.
+    struct RunCounters {
+        std::string highScore, score, scoreItemAll;
+        int scoreItemCount = 0, lifeCount = 0, bombCount = 0, coopLifeCount = 0, coopBombCount = 0;
+
+        static RunCounters Load();
+        void Store() const;
+    };
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnMessage(std::string_view message) override;
+
+    void ProcessAttackInput();
+    // Returns whether the taps make a skill press.
+    bool ProcessTaps();
+    void ProcessDirectionInput();
+
+    void ProcessPauseKeys();
+    void ProcessCursorKeys();
+    void TogglePause();
+    void Pause(int menuType);
+    void Resume();
+    Routine ChangeScene(int choice);
+    void ExitToTitle();
+    void Restart();
+
+    bool isLeftKeyDown = false, isRightKeyDown = false, isUpKeyDown = false, isDownKeyDown = false;
+    bool isCKeyDown = false; // the skill, for one frame
+    bool isXKeyDown = false; // slow mode
+    bool isMovementKeyDown = false;
+    Vec2 targetMovementPosition;
+    int heroState = 0;
+
+    double m_lastSkillTapTimestamp = 0;
+    int m_touchCountOnLastTap = 0;
+    int m_continuousSkillTaps = 0;
+
+    bool isEscape = false; // the game is paused
+    bool m_isGameOverPause = false;
+    bool m_isChangeScnee = false;
+    bool pauseTrigger = false;
+    bool keysReleased = true;
+    int pauseState = kResume;
+    bool m_externalControllerConnected = false;
+    RunCounters m_restart;
+
+    Ref<Hero> player;
+    Ref<CoopHero> m_coopHero; // absent outside co-op
+    Ref<InGameUI> ingameUI;
+    Ref<ScoreUI> scoreUI;
+    Ref<PauseMenu> pauseMenu;
+    Ref<GameTouchControlsManager> controlsManager;
+};
+
+} // namespace lf

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "bullets/Missile2D.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+
+namespace lf {
+
+class CameraShake;
+class ParticleSystem;
+class SpriteRenderer;
+class Target2D;
+
+// One column of the bomb. It flares up harmlessly and then, as it dies down, hurts each enemy in it
+// once. It hides itself in its first frame.
+class ZivuvirBombShoot final : public Component {
+public:
+    Color bombColor; // the column drives its alpha
+    Ref<SpriteRenderer> glow;
+
+    void StartBomob();
+
+private:
+    struct Flame {
+        Ref<ParticleSystem> particles;
+        float fullAlpha = 1;
+    };
+
+    void Awake() override;
+    void Start() override;
+
+    Routine Burn();
+    void FlareUp();
+    void DieDown();
+    void TintFlames();
+
+    Missile2D missile{Missile2D::MissileType::Bomb};
+    std::array<Flame, 3> m_flames;
+    std::vector<const Target2D*> hitTargets; // only ever compared
+    Ref<CameraShake> camera;
+    bool isVisible = false; // it has flared up
+};
+
+} // namespace lf

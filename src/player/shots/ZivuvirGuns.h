@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "player/shots/HeroShot.h"
+
+#include <array>
+
+namespace lf {
+
+class FxSoundPlayer;
+class GameObject;
+class HeroLaser;
+
+// Zivuvir's weapons on either ship: the fan of seven, the four lasers and the ring of homing shots.
+// The ship keeps the cadence.
+class ZivuvirGuns {
+public:
+    void Mount(GameObject& ship, ShotOwner owner);
+
+    // `mode` is the ship's; the lasers fire only in the second collection, and with `isSuperBullet`.
+    void ShootNormal(int mode, bool isSuperBullet);
+    void ShootSlow(int mode, bool isSuperBullet);
+    void ShootHoming();
+    void SwitchLasersOff();
+
+    struct Spread;
+
+private:
+    void Shoot(const Spread& spread, int mode, bool isSuperBullet);
+    void PlaceLasers(const Spread& spread);
+    void ShootLasers(const Spread& spread);
+
+    ShotOwner m_owner = ShotOwner::Player1;
+    Ref<GameObject> m_ship;
+    Ref<BulletManager> m_bullets;
+    Ref<FxSoundPlayer> m_sounds;
+    std::array<Ref<HeroLaser>, 4> m_lasers; // inner left, outer left, inner right, outer right
+};
+
+} // namespace lf
