@@ -1,9 +1,9 @@
 #pragma once
 
+#include "?/ScoreManager.h"
 #include "core/Ring.h"
 #include "engine/scene/Template.h"
 #include "scoring/digits/DigitRow.h"
-#include "?/ScoreManager.h"
 
 namespace lf {
 

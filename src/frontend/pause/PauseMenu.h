@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "?/ScoreManager.h"
+#include "engine/scene/Component.h"
 
 #include <array>
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+
+namespace lf {
+
+class CoopHero;
+class Hero;
+class InGameUI;
+class ScoreSoulManager;
+class ScoreUI;
+class Util;
+
+// The rest of the play scene as enemy bullets know it: ships to aim at and to graze, and the souls that
+// they turn into. All bullets of a scene share one.
+class Battlefield {
+public:
+    // Finds the scene's objects and reads the stored settings.
+    void Survey();
+
+    // Draws lots in co-op, unless a player is out of lives: true means the co-op ship.
+    bool ChooseCoopShip() const;
+    // Degrees from `from` to a ship so chosen.
+    float AimFrom(Vec2 from) const;
+
+    void GrazePatternBullet(Vec2 at) { Graze(at, m_patternReach, true); }
+    void GrazeFirstStageBullet(Vec2 at) { Graze(at, m_firstStageReach, m_doesGrazingFillGauge); }
+
+    void LeaveSoul(Vec2 at) const;
+    void AwardKill(Vec2 at) const;
+
+private:
+    void Graze(Vec2 at, float reach, bool countsForPlayer1);
+
+    Ref<Util> m_util;
+    Ref<Hero> m_hero;
+    Ref<CoopHero> m_coopHero;
+    Ref<InGameUI> m_ingameUI;
+    Ref<ScoreSoulManager> m_soulManager;
+    Ref<ScoreUI> m_scoreUI;
+    float m_patternReach = 0;
+    float m_firstStageReach = 0;
+    bool m_doesGrazingFillGauge = true;
+};
+
+} // namespace lf

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "bullets/MeshStruct.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/Renderer.h"
+
+namespace lf {
+
+// Draws all plain bullets of one picture at once. Bullets queue their quads anew in every frame; the
+// late step puts them on show.
+class DrawBullets final : public Renderer {
+public:
+    static constexpr int kBatchCount = 10;
+
+    int bulletType = 0; // the number of this batch
+    float bulletScale = 1;
+    float bulletRed = 1, bulletGreen = 1, bulletBlue = 1;
+    int bulletFrames = 4; // side by side in the picture; the first is shown
+    int frameWidth = 0;   // in hundredths of a unit
+    int frameHeight = 0;
+    std::string sortingLayerName = "16";
+
+    // Turns the picture so that its top points along `rotation`, except that exactly 0 leaves it
+    // upright. Does nothing when the scene has no such batch.
+    static void DrawBullet(float x, float y, float size, int type, float rotation);
+    // Drops what every batch shows and has queued.
+    static void ResetAll();
+
+    // Queues a copy of `m` at (`x`, -`y`, `z`).
+    void drawMesh(const MeshStruct& m, float x, float y, float z, float hscale, float vscale, float rotation,
+                  float cr, float cg, float cb, float a);
+    // Shows ready-made triangles until the next late step.
+    void setMesh(std::span<const Vec3> verticies, std::span<const int> indices, std::span<const Vec2> uvs);
+    void Reset();
+
+    std::span<const Vertex> ShownVertices() const { return m_shown.Vertices(); }
+    void Draw(Painter& painter) const override;
+
+private:
+    // Storage that only ever grows, and how much of it is in use.
+    struct Buffer {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        std::size_t vertexCount = 0;
+        std::size_t indexCount = 0;
+
+        void Clear() { vertexCount = indexCount = 0; }
+        void MakeRoom(std::size_t quads);
+        std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
+        std::span<const int> Indices() const { return {indices.data(), indexCount}; }
+    };
+
+    void Start() override;
+    void LateUpdate() override;
+
+    static inline std::array<Ref<DrawBullets>, kBatchCount> s_inst;
+
+    MeshStruct m_quad;
+    Buffer m_queued;
+    Buffer m_shown;
+};
+
+} // namespace lf

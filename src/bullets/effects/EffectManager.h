@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace lf {
+
+class BreakSoulEffect;
+
+// The bursts that rush in on a ship when its second soul collection begins. Each ship has its own.
+class EffectManager final : public Component {
+public:
+    Template breakSoulEffect;
+
+    void StartSoulCollectEffect(bool isCoopHero);
+
+private:
+    void Start() override;
+
+    std::vector<Ref<BreakSoulEffect>> m_soulEffectList;
+};
+
+} // namespace lf

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "bullets/explosions/BossExplosion.h"
+
+namespace lf {
+
+// The death of a boss's first form, 160 frames long.
+class BossNormalExplosion final : public BossExplosion {
+private:
+    void Start() override;
+    Routine ProcessExplosion() override;
+
+    Piece m_bigExplosion;
+};
+
+} // namespace lf

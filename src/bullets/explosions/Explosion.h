@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Pausable.h"
+
+namespace lf {
+
+class ExplosionPic;
+class FxSoundPlayer;
+
+// One blast: the death of a small enemy, and the piece that larger deaths are made of. It is hidden
+// between plays and ready as soon as it is made. Its size and drift carry over from play to play.
+class Explosion final : public Pausable {
+public:
+    // Shows nothing for `delay` frames, then plays for 60. A running play is given up.
+    void StartExplosion(Vec3 pos, int delay, bool isPlaySound);
+    void SetMove(int dir, float speed);
+    void SetSize(float size);
+    // Otherwise each play is turned at random.
+    void SetDir(float dir);
+    // Winds the play back to its beginning.
+    void Init();
+
+private:
+    void Awake() override;
+
+    Routine ProcessExplosion(int delay, bool isPlaySound);
+    void Ignite(bool isPlaySound);
+
+    Ref<ExplosionPic> m_explosionPic;
+    Ref<FxSoundPlayer> m_sfxPlayer;
+    Vec3 m_nextPosVec;
+    float m_picDir = -1;
+    int m_nowLifeFrame = 0;
+    bool m_isPlayAni = false;
+};
+
+} // namespace lf

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bullets/explosions/ExplosionSequence.h"
+
+namespace lf {
+
+// Four small blasts fly apart, and a larger one follows.
+class MiddelExplosion final : public ExplosionSequence {
+private:
+    void Start() override;
+    Routine ProcessExplosion() override;
+
+    std::array<Piece, 4> m_smallExplosion;
+    Piece m_bigExplosion;
+};
+
+} // namespace lf

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "bullets/explosions/BossExplosion.h"
+
+namespace lf {
+
+class DirectionObject;
+class FxSoundPlayer;
+
+// The death of an awakened boss, 280 frames long. It ends in a white-out in slow motion and three
+// blasts that fill the screen.
+class WakeBossExplosion final : public BossExplosion {
+public:
+    // The steps done so far; 0 again once it is over.
+    int GetExplosionFrame() const { return m_nowExplosionFrame; }
+
+private:
+    void Start() override;
+    Routine ProcessExplosion() override;
+
+    Routine CountTo(int frame);
+
+    std::array<Piece, 3> m_bigExplosion;
+    Ref<DirectionObject> m_bossFlash;
+    Ref<FxSoundPlayer> m_sfx;
+    int m_nowExplosionFrame = 0;
+};
+
+} // namespace lf

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+
+namespace lf {
+
+// Carries a `ScoreDeadEnemy`.
+Template KillPopUpTemplate();
+// Carries a `ScoreItemNum`.
+Template CoinPopUpTemplate();
+
+} // namespace lf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace lf {
+
+class FxSoundPlayer;
+class NumberRender;
+
+// The points of a collected soul, which burst out beside the ship with a chime. Set again while it shows,
+// it flies on from where it was, that much faster. It ignores the pause.
+class ScoreItemNum final : public Component {
+public:
+    // Shows it where the caller has placed it.
+    void SetNumber(int num);
+    // Ends the showing.
+    void InitNumber();
+
+private:
+    void Start() override;
+
+    Routine ProcessMove();
+
+    Ref<NumberRender> m_scoreNumber;
+    Ref<FxSoundPlayer> m_sfxPlayer;
+    Vec3 m_posVec;
+    float m_speed = 0;
+    int m_dir = 0;
+    bool m_isStart = false;
+    bool m_isNumSet = false;
+    int m_number = 0;
+};
+
+} // namespace lf
