@@ -40,6 +40,7 @@ void AddFlags(CLI::App& app, Options& options)
                     options.texts[key] = text;
                     return true;
                 });
+    app.add_flag("--coop", options.coop, "Set the co-op flag before the first scene");
     app.add_option("--seed", options.seed, "The random seed")->capture_default_str();
     app.add_option("--store", options.storeFolder, "Keep settings and scores in this folder");
 

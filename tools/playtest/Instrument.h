@@ -20,7 +20,7 @@ class Instrument {
 public:
     virtual ~Instrument() = default;
 
-    // The scenes are registered and the settings stored, but nothing is loaded yet.
+    // The scenes are registered, but nothing is loaded yet.
     virtual void BeforeFirstScene(Engine&) {}
     // The first scene is loaded. Frames stepped here are not counted.
     virtual void BeforeFirstFrame(Engine&) {}

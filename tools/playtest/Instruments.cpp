@@ -1,5 +1,7 @@
 #include "playtest/Instruments.h"
 
+#include "core/EnvValue.h"
+#include "core/prefs/PrefKey.h"
 #include "engine/Engine.h"
 #include "playtest/InputScript.h"
 #include "playtest/Monkey.h"
@@ -7,15 +9,27 @@
 namespace lf::playtest {
 namespace {
 
-// What the title screen would have stored, so that any scene can be the first.
-class StartingStock final : public Instrument {
+// Leaves behind what the title screen would, so that any scene can be the first.
+class RunSetup final : public Instrument {
+public:
+    explicit RunSetup(const Options& options) : m_options(options) {}
+
     void BeforeFirstScene(Engine& engine) override
     {
-        for (const char* key : {"LIFECOUNT", "BOMBCOUNT", "COOPLIFECOUNT", "COOPBOMBCOUNT"}) {
-            if (!engine.settings.HasKey(key))
-                engine.settings.SetInt(key, 4);
-        }
+        for (const auto key :
+             {PrefKey::LIFECOUNT, PrefKey::BOMBCOUNT, PrefKey::COOPLIFECOUNT, PrefKey::COOPBOMBCOUNT})
+            engine.settings.SetInt(key, kStartingStock);
+        for (const auto& [key, value] : m_options.ints)
+            engine.settings.SetInt(key, value);
+        for (const auto& [key, text] : m_options.texts)
+            engine.settings.SetString(key, text);
+        EnvValue::IS_COOP_MODE = m_options.coop;
     }
+
+private:
+    static constexpr int kStartingStock = 4;
+
+    const Options& m_options;
 };
 
 } // namespace
@@ -23,7 +37,7 @@ class StartingStock final : public Instrument {
 std::vector<std::unique_ptr<Instrument>> MakeInstruments(const Options& options)
 {
     std::vector<std::unique_ptr<Instrument>> instruments;
-    instruments.push_back(std::make_unique<StartingStock>());
+    instruments.push_back(std::make_unique<RunSetup>(options));
     instruments.push_back(std::make_unique<InputScript>(options.script));
     if (options.monkey)
         instruments.push_back(std::make_unique<Monkey>(options.seed));

@@ -17,6 +17,7 @@ struct Options {
     std::string scene = "title";
     std::map<std::string, int> ints;
     std::map<std::string, std::string> texts;
+    bool coop = false;
     std::uint64_t seed = 1;
     std::string storeFolder; // left empty, a throw-away one
 

@@ -88,10 +88,6 @@ private:
 
     void LoadFirstScene()
     {
-        for (const auto& [key, value] : m_options.ints)
-            m_engine.settings.SetInt(key, value);
-        for (const auto& [key, text] : m_options.texts)
-            m_engine.settings.SetString(key, text);
         m_engine.world.sceneLoaded.Subscribe(*this, &Runner::OnSceneLoaded);
 
         for (const auto& instrument : m_instruments)

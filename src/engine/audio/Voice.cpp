@@ -1,5 +1,7 @@
 #include "engine/audio/Voice.h"
 
+#include "engine/base/Math.h"
+
 #include <AL/alext.h>
 
 namespace lf {
@@ -7,7 +9,9 @@ namespace lf {
 Voice::Voice()
 {
     alGenSources(1, &m_source);
-    alSourcei(m_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    // Hard left and right keeps the music's width. Direct channels would too, but a mono device drops them.
+    constexpr ALfloat kStereoAngles[] = {kPi / 2, -kPi / 2};
+    alSourcefv(m_source, AL_STEREO_ANGLES, kStereoAngles);
 }
 
 Voice::~Voice()

@@ -72,6 +72,12 @@ Devices::~Devices()
 
 void Devices::Poll()
 {
+    const bool isTextWanted = m_engine.input.IsTextWanted();
+    if (isTextWanted && !SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    else if (!isTextWanted && SDL_IsTextInputActive())
+        SDL_StopTextInput();
+
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
 }

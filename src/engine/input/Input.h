@@ -19,7 +19,8 @@ InputPlayer& Player(int index);
 bool WasPressed(Key key);
 bool IsHeld(Key key);
 bool WasReleased(Key key);
-// The UTF-8 text typed since the last frame.
+// The UTF-8 text typed since the last frame. The real keyboard types only while this is asked for in
+// every frame: at other times an input method would swallow the game's keys.
 std::string_view TypedText();
 
 // Oldest first; the mouse is one of them. A finger that landed on a `TouchWidget` is not listed.

@@ -43,6 +43,7 @@ void InputSystem::BeginFrame()
 {
     m_keys.BeginFrame();
     m_typedText.clear();
+    m_isTextWanted = false;
     m_touchTracker.BeginFrame();
     for (InputPlayer& player : m_players) {
         player.m_actions.BeginFrame();
@@ -55,6 +56,12 @@ void InputSystem::BeginFrame()
     m_touchTracker.EndFrame();
     for (int index = 0; index < kPlayerCount; ++index)
         Resolve(index);
+}
+
+const std::string& InputSystem::TypedText()
+{
+    m_isTextWanted = true;
+    return m_typedText;
 }
 
 void InputSystem::CaptureUntilPress(const Referable& owner, std::function<void()> onPress)

@@ -31,7 +31,9 @@ public:
 
     InputPlayer& Player(int index) { return m_players.at(index); }
     const KeySet& Keys() const { return m_keys; }
-    const std::string& TypedText() const { return m_typedText; }
+    const std::string& TypedText();
+    // Whether the last frame asked for `TypedText`.
+    bool IsTextWanted() const { return m_isTextWanted; }
     std::span<const Touch> Touches() const { return m_touchTracker.Touches(); }
 
     Event<const PadInfo&> padConnected;
@@ -65,6 +67,7 @@ private:
     std::array<InputPlayer, kPlayerCount> m_players;
     KeySet m_keys;
     std::string m_typedText;
+    bool m_isTextWanted = false;
     TouchTracker m_touchTracker;
     Ref<const Referable> m_captor;
     std::function<void()> m_onCapturedPress;

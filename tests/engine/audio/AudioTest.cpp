@@ -12,31 +12,38 @@ constexpr int kRate = AudioDevice::kLoopbackRate;
 constexpr int kToneHertz = 440;
 constexpr int kToneSeconds = 2;
 
-std::string ToneAsWav()
+std::string ToneAsWav(int channels)
 {
-    constexpr int kDataBytes = kRate * kToneSeconds * 2;
+    const int frameBytes = 2 * channels;
+    const int dataBytes = kRate * kToneSeconds * frameBytes;
     std::string wav;
     const auto put = [&](int value, int bytes) {
         for (int byte = 0; byte < bytes; ++byte)
             wav += static_cast<char>(value >> 8 * byte);
     };
     wav += "RIFF";
-    put(36 + kDataBytes, 4);
+    put(36 + dataBytes, 4);
     wav += "WAVEfmt ";
-    for (const auto& [value, bytes] :
-         {std::pair{16, 4}, {1, 2}, {1, 2}, {kRate, 4}, {kRate * 2, 4}, {2, 2}, {16, 2}})
+    for (const auto& [value, bytes] : {std::pair{16, 4},
+                                       {1, 2},
+                                       {channels, 2},
+                                       {kRate, 4},
+                                       {kRate * frameBytes, 4},
+                                       {frameBytes, 2},
+                                       {16, 2}})
         put(value, bytes);
     wav += "data";
-    put(kDataBytes, 4);
-    for (int i = 0; i < kDataBytes / 2; ++i)
-        put(static_cast<int>(12000 * std::sin(2 * M_PI * kToneHertz * i / kRate)), 2);
+    put(dataBytes, 4);
+    for (int i = 0; i < dataBytes / 2; ++i)
+        put(static_cast<int>(12000 * std::sin(2 * M_PI * kToneHertz * (i / channels) / kRate)), 2);
     return wav;
 }
 
+// Like the game's sounds: stereo when streamed, otherwise mono.
 AudioSource& AddTone(const Engine& engine, bool isStreamed = false)
 {
     const std::string path = engine.storeFolder.PathOf("tone.wav");
-    WriteFileAtomically(path, ToneAsWav());
+    WriteFileAtomically(path, ToneAsWav(isStreamed ? 2 : 1));
     AudioClip::Register("tone", path, isStreamed);
     return NewObject("Tone").AddComponent<AudioSource>("tone");
 }

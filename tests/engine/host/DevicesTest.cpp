@@ -52,6 +52,17 @@ TEST_F(DevicesTest, AltEnterBelongsToTheWindowAndEnterToTheGame)
     EXPECT_TRUE(press(KMOD_NONE));
 }
 
+TEST_F(DevicesTest, TextEntryIsOnOnlyWhileTextIsAskedFor)
+{
+    EXPECT_EQ(Input::TypedText(), "");
+    Send({.text = {.type = SDL_TEXTINPUT, .text = "등"}});
+    EXPECT_EQ(Input::TypedText(), "등");
+    PollAndStep();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    PollAndStep();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST_F(DevicesTest, APadIsPluggedInPlayedAndPulledOut)
 {
     PollAndStep();
