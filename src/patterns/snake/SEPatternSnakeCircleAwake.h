@@ -1,0 +1,12 @@
+#pragma once
+
+#include "patterns/SEPatternBase.h"
+
+namespace lf {
+
+class SEPatternSnakeCircleAwake final : public SEPatternBase {
+public:
+    void StartPattern() override;
+};
+
+} // namespace lf
