@@ -1,0 +1,299 @@
+#include "bullets/BulletManager.h"
+
+#include "bullets/DrawBullets.h"
+#include "bullets/effects/EnemyHitEffect.h"
+#include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "engine/graphics/Animator.h"
+#include "player/girl/GirlSubBullet.h"
+#include "player/shots/HeroBullet.h"
+#include "player/shots/HeroLaserBullet.h"
+#include "player/shots/HomingShot.h"
+
+#include <algorithm>
+
+namespace lf {
+namespace {
+
+constexpr int kHeroBulletCount = 100;
+constexpr int kLaserCount = 100;
+constexpr int kHomingCount = 50;
+constexpr int kSparkCount = 50;
+constexpr int kPatternBulletsPerFrame = 10;
+
+constexpr int kSecondSweepFrame = 20;
+constexpr int kClearFrames = 30;
+
+template <class T>
+void FillWithCopies(Ring<Ref<T>>& ring, const Template& source, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        GameObject& copy = Instantiate(source);
+        BulletManager::HijackAnimators(copy);
+        ring.Add(copy.GetComponent<T>());
+    }
+}
+
+void FillWithShots(Ring<HeroBullet>& normal, Ring<HeroBullet>& soulCollect, bool isZivuvir)
+{
+    for (int i = 0; i < kHeroBulletCount; ++i) {
+        normal.Add(isZivuvir ? HeroBullet::kZivuvir : HeroBullet::kGirl);
+        soulCollect.Add(isZivuvir ? HeroBullet::kZivuvirSoul : HeroBullet::kGirlSoul);
+    }
+}
+
+template <class T>
+T* TargetOf(const Ref<T>* element)
+{
+    return element ? element->Get() : nullptr;
+}
+
+template <class Bullet>
+void StepAll(Ring<Bullet>& ring)
+{
+    for (Bullet& bullet : ring) {
+        if (bullet.active)
+            bullet.Update();
+    }
+}
+
+// Spread over frames; the bullets fly on until the last has had its turn.
+template <class Bullet>
+Routine EmptyGradually(Ring<Bullet>* ring, int perFrame)
+{
+    const int count = ring->Count();
+    int done = 0;
+    do {
+        co_await NextFrame();
+        for (const int end = std::min({done + perFrame, count, ring->Count()}); done < end; ++done)
+            (*ring)[done].Destroy();
+    } while (done < std::min(count, ring->Count()));
+    ring->Clear();
+}
+
+template <class Bullet>
+std::vector<const Bullet*> FiredIn(std::int64_t frame, const Ring<Bullet>& ring, const Bullet* lastTaken)
+{
+    std::vector<const Bullet*> fired;
+    std::size_t upToLastTaken = 0;
+    for (const Bullet& bullet : ring) {
+        if (bullet.FiredInFrame() == frame)
+            fired.push_back(&bullet);
+        if (&bullet == lastTaken)
+            upToLastTaken = fired.size();
+    }
+    // A volley that wrapped round the ring began behind the bullet last taken.
+    std::ranges::rotate(fired, fired.begin() + upToLastTaken);
+    return fired;
+}
+
+} // namespace
+
+BulletManager::BulletManager() = default;
+BulletManager::~BulletManager() = default;
+
+BulletBase& BulletManager::GetBullet()
+{
+    BulletBase* bullet = m_enemyBulletList.TakeThenAdvance();
+    m_lastBullet = bullet;
+    return bullet ? *bullet : m_blankBullet;
+}
+
+// No scene has special bullets.
+BulletBase& BulletManager::GetSpecialBullet()
+{
+    return m_blankBullet;
+}
+
+SEBullet& BulletManager::GetSEBullet()
+{
+    SEBullet* bullet = m_SEBulletList.AdvanceThenTake();
+    m_lastSEBullet = bullet;
+    return bullet ? *bullet : m_blankSEBullet;
+}
+
+HeroBullet* BulletManager::GetHeroBullet()
+{
+    return m_heroBulletList.TakeThenAdvance();
+}
+
+HeroBullet* BulletManager::GetSoulColBullet()
+{
+    return m_heroBulletSoulColList.TakeThenAdvance();
+}
+
+HeroBullet* BulletManager::GetCoopHeroBullet()
+{
+    return m_coopHeroBulletList.TakeThenAdvance();
+}
+
+HeroBullet* BulletManager::GetCoopSoulColBullet()
+{
+    return m_coopHeroBulletSoulColList.TakeThenAdvance();
+}
+
+HeroLaserBullet* BulletManager::GetLaserBullet()
+{
+    return TargetOf(m_laserBulletList.TakeThenAdvance());
+}
+
+HomingShot* BulletManager::GetHomingShot()
+{
+    return TargetOf(m_homingBulletList.AdvanceThenTake());
+}
+
+GirlSubBullet* BulletManager::GetGirlSubBullet()
+{
+    return TargetOf(m_girlSubBulletList.AdvanceThenTake());
+}
+
+EnemyHitEffect* BulletManager::GetDamageEff()
+{
+    return TargetOf(m_damageEffList.AdvanceThenTake());
+}
+
+void BulletManager::HideBullet(int /*type*/)
+{
+    StartRoutine(ChangeBullet());
+    ClearEnemyBullets();
+}
+
+void BulletManager::DestroyBulletList()
+{
+    StartRoutine(DestroyBulletListCoroutine());
+}
+
+void BulletManager::CreateEnemyBullet()
+{
+    ++stageNum;
+    StartRoutine(CreateEnemyBulletCoroutine());
+}
+
+void BulletManager::CreateHeroBulet(int heroIndex)
+{
+    const bool isZivuvir = heroIndex == EnvValue::HERO_INDEX_ZIVUVIR;
+    const bool isCoop = EnvValue::IS_COOP_MODE;
+
+    FillWithShots(m_heroBulletList, m_heroBulletSoulColList, isZivuvir);
+    if (isCoop)
+        FillWithShots(m_coopHeroBulletList, m_coopHeroBulletSoulColList, !isZivuvir);
+    if (isZivuvir || isCoop) {
+        FillWithCopies(m_laserBulletList, laserBullet, kLaserCount);
+        FillWithCopies(m_homingBulletList, homingBullet, kHomingCount);
+    }
+    if (!isZivuvir || isCoop)
+        FillWithCopies(m_girlSubBulletList, heroBulletGirlSubBullet, GIRL_SUB_BULLET_COUNT);
+}
+
+void BulletManager::HijackAnimators(const GameObject& object)
+{
+    for (Animator* animator : object.GetComponentsInChildren<Animator>())
+        animator->culling = Animator::Culling::StopWhileHidden;
+}
+
+int BulletManager::FlyingEnemyBulletCount() const
+{
+    return static_cast<int>(stageNum == 0 ? std::ranges::count_if(m_enemyBulletList, &Missile2D::active)
+                                          : std::ranges::count_if(m_SEBulletList, &Missile2D::active));
+}
+
+std::vector<const BulletBase*> BulletManager::FirstStageBulletsFiredIn(std::int64_t frame) const
+{
+    return FiredIn(frame, m_enemyBulletList, m_lastBullet);
+}
+
+std::vector<const SEBullet*> BulletManager::PatternBulletsFiredIn(std::int64_t frame) const
+{
+    return FiredIn(frame, m_SEBulletList, m_lastSEBullet);
+}
+
+void BulletManager::Start()
+{
+    m_field.Survey();
+    StartRoutine(CreateHeroBulletCoroutine());
+}
+
+void BulletManager::Update()
+{
+    if (isPause)
+        return;
+    if (stageNum == 0)
+        StepAll(m_enemyBulletList);
+    StepAll(m_coopHeroBulletList);
+    StepAll(m_coopHeroBulletSoulColList);
+    StepAll(m_heroBulletList);
+    StepAll(m_heroBulletSoulColList);
+    StepAll(m_SEBulletList);
+}
+
+Routine BulletManager::UpdateStage1Bulets()
+{
+    while (m_isLoadEnd) {
+        co_await NextFrame();
+        StepAll(m_enemyBulletList);
+    }
+}
+
+Routine BulletManager::CreateHeroBulletCoroutine()
+{
+    co_await NextFrame();
+    stageNum = CustomPlayerPrefs::GetInt(PrefKey::STAGENUM);
+    CreateHeroBulet(CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX));
+    FillWithCopies(m_damageEffList, damageEffect, kSparkCount);
+    co_await CreateEnemyBulletCoroutine();
+}
+
+Routine BulletManager::CreateEnemyBulletCoroutine()
+{
+    co_await NextFrame();
+    if (stageNum == 0) {
+        for (int i = 0; i < poolMaxCount; ++i)
+            m_enemyBulletList.Add(m_field);
+    } else {
+        StartRoutine(CreateSEBullet());
+    }
+    m_homingBulletList.Rewind();
+    m_isLoadEnd = true;
+}
+
+Routine BulletManager::CreateSEBullet()
+{
+    // The ring is in use while it grows, so it must never move.
+    m_SEBulletList.Reserve(kPatternBulletCount);
+    while (m_SEBulletList.Count() < kPatternBulletCount) {
+        co_await NextFrame();
+        for (int i = 0; i < kPatternBulletsPerFrame; ++i)
+            m_SEBulletList.Add(m_field);
+    }
+}
+
+Routine BulletManager::DestroyBulletListCoroutine()
+{
+    m_isLoadEnd = false;
+    if (CustomPlayerPrefs::GetInt(PrefKey::STAGENUM) == 0)
+        co_await EmptyGradually(&m_enemyBulletList, 1);
+    else
+        co_await EmptyGradually(&m_SEBulletList, kPatternBulletsPerFrame);
+}
+
+// The second sweep catches what was fired into the gap. Overlapping clears share the counter, so they
+// sweep once between them, and sooner.
+Routine BulletManager::ChangeBullet()
+{
+    for (m_hideBulletFrame = 1; m_hideBulletFrame < kClearFrames; ++m_hideBulletFrame) {
+        co_await NextFrame();
+        if (m_hideBulletFrame % kSecondSweepFrame == 0)
+            ClearEnemyBullets();
+    }
+}
+
+void BulletManager::ClearEnemyBullets()
+{
+    if (stageNum == 0)
+        std::ranges::for_each(m_enemyBulletList, &BulletBase::HideBullet);
+    else
+        std::ranges::for_each(m_SEBulletList, &SEBullet::HideBullet);
+    DrawBullets::ResetAll();
+}
+
+} // namespace lf

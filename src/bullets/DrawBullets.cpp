@@ -1,0 +1,118 @@
+#include "bullets/DrawBullets.h"
+
+#include "core/Util.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lf {
+namespace {
+
+constexpr std::size_t kQuadVertices = 4;
+constexpr std::size_t kQuadIndices = 6;
+// Enough for a whole ring of pattern bullets in one colour, so that play never allocates.
+constexpr std::size_t kUsualMostQuads = 2560;
+constexpr float kPixelsPerUnit = 100;
+
+// Where the top of the picture points. Nearly all bullets fly at whole degrees.
+Vec2 UpFor(float rotation)
+{
+    if (rotation == 0)
+        return {0, 1};
+    const int whole = static_cast<int>(rotation);
+    if (static_cast<float>(whole) == rotation) [[likely]]
+        return {Util::GetCosValue(whole), Util::GetSinValue(whole)};
+    return {std::cos(rotation * kDegToRad), std::sin(rotation * kDegToRad)};
+}
+
+} // namespace
+
+void DrawBullets::Buffer::MakeRoom(std::size_t quads)
+{
+    vertices.resize(std::max(vertices.size(), vertexCount + quads * kQuadVertices));
+    indices.resize(std::max(indices.size(), indexCount + quads * kQuadIndices));
+}
+
+void DrawBullets::DrawBullet(float x, float y, float size, int type, float rotation)
+{
+    if (type < 0 || type >= kBatchCount)
+        return;
+    if (DrawBullets* batch = s_inst[type].Get()) {
+        batch->drawMesh(batch->m_quad, x, -y, 0, size, size, rotation, batch->bulletRed, batch->bulletGreen,
+                        batch->bulletBlue, 1);
+    }
+}
+
+void DrawBullets::ResetAll()
+{
+    for (const Ref<DrawBullets>& batch : s_inst) {
+        if (batch)
+            batch->Reset();
+    }
+}
+
+void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float hscale, float vscale,
+                           float rotation, float cr, float cg, float cb, float a)
+{
+    Buffer& out = m_queued;
+    if (out.vertexCount + kQuadVertices > out.vertices.size() ||
+        out.indexCount + kQuadIndices > out.indices.size()) [[unlikely]]
+        out.MakeRoom(kUsualMostQuads);
+
+    const Vec2 heading = UpFor(rotation);
+    const Vec2 right = Vec2(heading.y, -heading.x) * hscale;
+    const Vec2 up = heading * vscale;
+    const Color color{cr, cg, cb, a};
+
+    Vertex* vertices = &out.vertices[out.vertexCount];
+    for (std::size_t i = 0; i < kQuadVertices; ++i) {
+        const Vec3 corner = m.vertices[i];
+        vertices[i] = {{Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z}, m.uv[i], color};
+    }
+    const int first = static_cast<int>(out.vertexCount);
+    std::ranges::transform(m.triangles, &out.indices[out.indexCount], [=](int index) { return first + index; });
+    out.vertexCount += kQuadVertices;
+    out.indexCount += kQuadIndices;
+}
+
+void DrawBullets::setMesh(std::span<const Vec3> verticies, std::span<const int> indices,
+                          std::span<const Vec2> uvs)
+{
+    m_shown.vertices.clear();
+    for (std::size_t i = 0; i < verticies.size(); ++i)
+        m_shown.vertices.push_back({verticies[i], i < uvs.size() ? uvs[i] : Vec2()});
+    m_shown.indices.assign(indices.begin(), indices.end());
+    m_shown.vertexCount = verticies.size();
+    m_shown.indexCount = indices.size();
+}
+
+void DrawBullets::Reset()
+{
+    m_queued.Clear();
+    m_shown.Clear();
+}
+
+void DrawBullets::Draw(Painter& painter) const
+{
+    painter.DrawTriangles(material.picture, m_shown.Vertices(), m_shown.Indices(), material.color,
+                          material.blend);
+}
+
+void DrawBullets::Start()
+{
+    s_inst.at(bulletType) = *this;
+    m_quad = MeshStruct::CreateRectMesh(0, 1, 1 / static_cast<float>(bulletFrames), 1,
+                                        bulletScale * static_cast<float>(frameWidth) / kPixelsPerUnit,
+                                        bulletScale * static_cast<float>(frameHeight) / kPixelsPerUnit, 0, 0);
+    SetSortingLayer(sortingLayerName);
+    m_queued.MakeRoom(kUsualMostQuads);
+    m_shown.MakeRoom(kUsualMostQuads);
+}
+
+void DrawBullets::LateUpdate()
+{
+    std::swap(m_queued, m_shown);
+    m_queued.Clear();
+}
+
+} // namespace lf

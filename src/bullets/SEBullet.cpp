@@ -1,0 +1,131 @@
+#include "bullets/SEBullet.h"
+
+#include "bullets/Battlefield.h"
+#include "core/EnvValue.h"
+#include "core/Util.h"
+
+namespace lf {
+namespace {
+
+constexpr float BULLET_SCREEN_OUT_POS = 100;
+
+bool IsOffField(Vec2 at)
+{
+    return at.x > EnvValue::BULLET_END_POS_RIGHT || at.x < EnvValue::BULLET_END_POS_LEFT ||
+           at.y > EnvValue::BULLET_END_POS_UP || at.y < EnvValue::BULLET_END_POS_DOWN;
+}
+
+} // namespace
+
+SEBullet::SEBullet(Battlefield& field) : HostileBullet(field)
+{
+    InitCollider(0.002f, 0.005f, 0.07f, 0.07f);
+}
+
+void SEBullet::AddBulletInfo(int moveType, int picType, int dir, int speed, int transFrame, float size,
+                             float addSpeed, float addDir)
+{
+    if (active)
+        ProcessBulletEnd();
+    m_bulletInfoList.Add({moveType, picType, dir, speed, transFrame, size, addSpeed, addDir});
+}
+
+void SEBullet::ShootBullet(Vec3 pos)
+{
+    if (Segments().empty())
+        return;
+    Launch(pos);
+    m_bulletState = BULLET_STATE_START;
+}
+
+void SEBullet::HideBullet()
+{
+    if (!active)
+        return;
+    m_field->LeaveSoul(m_position);
+    m_bulletState = BULLET_STATE_END;
+}
+
+void SEBullet::InitBulletInfo()
+{
+    m_bulletInfo.Clear();
+    m_bulletInfoList.Clear();
+    m_isSetInfo = false;
+    m_infoIndex = 0;
+    m_nowFrameCount = 0;
+    m_addSpeed = 0;
+    m_addDir = 0;
+}
+
+void SEBullet::Update()
+{
+    if (!active)
+        return;
+    if (m_bulletState == BULLET_STATE_START)
+        ProcessBullet();
+    else
+        ProcessBulletEnd();
+}
+
+void SEBullet::ProcessBullet()
+{
+    if (!m_isSetInfo) [[unlikely]] {
+        if (Segments().empty()) {
+            ProcessBulletEnd();
+            return;
+        }
+        LoadSegment();
+    }
+    Move();
+    // A hit may just have cleared the screen.
+    if (m_bulletState == BULLET_STATE_END)
+        return;
+    m_field->GrazePatternBullet(m_position);
+    if (IsOffField(m_position))
+        m_bulletState = BULLET_STATE_END;
+}
+
+void SEBullet::ProcessBulletEnd()
+{
+    InitBulletInfo();
+    m_position.x = BULLET_SCREEN_OUT_POS;
+    active = false;
+    m_bulletState = BULLET_STATE_NONE;
+}
+
+void SEBullet::LoadSegment()
+{
+    m_bulletInfo = Segments()[m_infoIndex];
+    m_isSetInfo = true;
+    m_isLastSegment = m_infoIndex + 1 == std::ssize(Segments());
+
+    SEBulletInfo& info = m_bulletInfo;
+    if (info.moveType == BULLET_MOVE_TYPE_TARGET)
+        info.dir = static_cast<int>(m_field->AimFrom(m_position) + static_cast<float>(info.dir));
+    m_step = Util::GetNextPos(info.dir, info.speed);
+    m_addSpeed = static_cast<float>(info.speed);
+    m_addDir = static_cast<float>(info.dir);
+}
+
+void SEBullet::Move()
+{
+    SEBulletInfo& info = m_bulletInfo;
+    // The change of segment takes a frame of its own, unseen: the blink warns of the turn to come.
+    if (!m_isLastSegment && m_nowFrameCount >= info.transFrame) {
+        m_isSetInfo = false;
+        m_nowFrameCount = 0;
+        ++m_infoIndex;
+        return;
+    }
+    if (info.addSpeed != 0 || info.addDir != 0) {
+        m_addSpeed += info.addSpeed;
+        m_addDir += info.addDir;
+        info.speed = static_cast<int>(m_addSpeed);
+        info.dir = static_cast<int>(m_addDir);
+        m_step = Util::GetNextPos(info.dir, info.speed);
+    }
+    Fly(info.picType, info.size, static_cast<float>(Util::WrapDir(info.dir)));
+    ++m_nowFrameCount;
+}
+
+} // namespace lf

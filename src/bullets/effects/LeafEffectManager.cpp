@@ -1,0 +1,41 @@
+#include "bullets/effects/LeafEffectManager.h"
+
+#include "?/FxSoundPlayer.h"
+#include "bullets/effects/LelfMove.h"
+#include "engine/base/Random.h"
+
+#include <array>
+
+namespace lf {
+namespace {
+
+struct Band {
+    float left, right, bottom, top;
+};
+
+// Above, below, left of and right of the screen.
+constexpr std::array kBands{Band{-7.15f, 7.58f, 7.19f, 8.32f}, Band{-7.15f, 7.58f, -5.85f, -5.19f},
+                            Band{-7.5f, -7.15f, -5.32f, 7.19f}, Band{5.68f, 6.12f, -5.32f, 7.19f}};
+
+} // namespace
+
+void LeafEffectManager::StartBulletPatternEffect(Vec3 startPos)
+{
+    m_sfx->PlayFxSound(FxSoundPlayer::ENGAGE_LEAF);
+    for (std::size_t i = 0; i < m_leafEffList.size(); ++i) {
+        const Band& band = kBands[i % kBands.size()];
+        const float x = Random::Float(band.left, band.right);
+        const float y = Random::Float(band.bottom, band.top);
+        m_leafEffList[i]->transform.SetPosition({x, y, 0});
+        m_leafEffList[i]->StartLeaf(startPos, Random::Float(0.01f, 0.03f));
+    }
+}
+
+void LeafEffectManager::Start()
+{
+    for (int i = 0; i < LEAF_COUNT_MAX; ++i)
+        m_leafEffList.push_back(Instantiate<LelfMove>(leftEffect));
+    m_sfx = Find<FxSoundPlayer>("SFXPlayer");
+}
+
+} // namespace lf

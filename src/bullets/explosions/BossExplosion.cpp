@@ -1,0 +1,33 @@
+#include "bullets/explosions/BossExplosion.h"
+
+#include "engine/base/Random.h"
+
+namespace lf {
+
+void BossExplosion::MakeScatterAndCross(int scatterCount)
+{
+    m_firstExplosion.resize(scatterCount);
+    MakePieces(m_firstExplosion);
+    MakePieces(m_smallExplosion);
+}
+
+void BossExplosion::DetonateScatter() const
+{
+    constexpr float kReach = 2.5f;
+    constexpr int kFramesApart = 4;
+
+    int delay = 0;
+    for (const Piece& piece : m_firstExplosion) {
+        const float x = Random::Float(-kReach, kReach);
+        const float y = Random::Float(-kReach, kReach);
+        Detonate(piece, {.size = 1, .driftSpeed = 0.03f}, {x, y}, delay);
+        delay += kFramesApart;
+    }
+}
+
+void BossExplosion::DetonateWideCross() const
+{
+    DetonateCross(m_smallExplosion, {.size = 1, .space = 0.3f, .delaySteps = {10, 10, 10, 10}});
+}
+
+} // namespace lf

@@ -1,0 +1,28 @@
+#include "bullets/explosions/CrossExplosion.h"
+
+#include "?/CameraShake.h"
+
+namespace lf {
+
+void CrossExplosion::Start()
+{
+    m_cameraShake = Find<CameraShake>("GameManager");
+    MakePieces(m_smallExplosion);
+    m_bigExplosion = MakePiece();
+}
+
+Routine CrossExplosion::ProcessExplosion()
+{
+    // One arm runs ahead, so that the cross does not look machined.
+    constexpr Cross kCross{.size = 0.9f, .space = 0.4f, .delaySteps = {5, 10, 10, 10}};
+
+    co_await PlayedFrames(1);
+    DetonateCross(m_smallExplosion, kCross);
+    m_cameraShake->ShakeOn(0);
+
+    co_await PlayedFrames(39);
+    Detonate(m_bigExplosion, {.size = 2.5f});
+    m_cameraShake->ShakeOn(0);
+}
+
+} // namespace lf

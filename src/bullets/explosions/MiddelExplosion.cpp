@@ -1,0 +1,23 @@
+#include "bullets/explosions/MiddelExplosion.h"
+
+#include "engine/base/Random.h"
+
+namespace lf {
+
+void MiddelExplosion::Start()
+{
+    MakePieces(m_smallExplosion);
+    m_bigExplosion = MakePiece();
+}
+
+Routine MiddelExplosion::ProcessExplosion()
+{
+    co_await PlayedFrames(1);
+    for (const Piece& piece : m_smallExplosion)
+        Detonate(piece, {.size = 0.9f, .driftDir = Random::Below(0, 360)});
+
+    co_await PlayedFrames(19);
+    Detonate(m_bigExplosion, {.size = 1.5f});
+}
+
+} // namespace lf

@@ -1,0 +1,30 @@
+#include "bullets/legacy/BulletPic.h"
+
+#include "?/AnimatedSprite.h"
+#include "engine/graphics/Renderer.h"
+
+namespace lf {
+
+void BulletPic::StartAni()
+{
+    GetComponent<AnimatedSprite>()->StartAnimation();
+}
+
+void BulletPic::SetDir(float dir)
+{
+    if (std::exchange(m_dir, dir) != dir)
+        transform.SetWorldRotation(Rotation::About(kAxisZ, dir));
+}
+
+void BulletPic::SetHeroBulletDir(float dir)
+{
+    transform.SetWorldRotation({});
+    transform.RotateAround(pivot->transform.Position(), kAxisZ, dir - 90);
+}
+
+void BulletPic::Start()
+{
+    GetComponent<Renderer>()->SetSortingLayer(sortingLayerName);
+}
+
+} // namespace lf

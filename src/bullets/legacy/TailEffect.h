@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/graphics/TrailRenderer.h"
+
+namespace lf {
+
+// Gives access to the trail on its object's first child.
+class TailEffect final : public Component {
+public:
+    std::vector<Ref<TrailRenderer>> Traile;
+
+private:
+    void Start() override { Traile = {gameObject.Children().at(0)->GetComponent<TrailRenderer>()}; }
+};
+
+} // namespace lf
