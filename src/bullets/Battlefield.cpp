@@ -18,7 +18,8 @@ constexpr PerDifficulty<float> kPatternReach{.easy = EnvValue::ADD_GRAZE_DISTANC
                                              .normal = EnvValue::ADD_GRAZE_DISTANCE,
                                              .hard = EnvValue::ADD_GRAZE_DISTANCE,
                                              .extreme = EnvValue::ADD_GRAZE_DISTANCE};
-constexpr PerDifficulty<float> kFirstStageReach{.easy = 0.95f, .normal = 1.2f, .hard = 0.95f, .extreme = 0.95f};
+constexpr PerDifficulty<float> kFirstStageReach{
+    .easy = 0.95f, .normal = 1.2f, .hard = 0.95f, .extreme = 0.95f};
 
 } // namespace
 
@@ -36,7 +37,8 @@ void Battlefield::Survey()
     const int difficulty = CustomPlayerPrefs::GetInt(PrefKey::DIFFICULT);
     m_patternReach = kPatternReach.At(difficulty);
     m_firstStageReach = kFirstStageReach.At(difficulty);
-    m_doesGrazingFillGauge = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE) == EnvValue::SOUL_COL_MODE_GRAZE;
+    m_doesGrazingFillGauge =
+        CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE) == EnvValue::SOUL_COL_MODE_GRAZE;
 }
 
 bool Battlefield::ChooseCoopShip() const

@@ -21,7 +21,8 @@ bool IsPointed(int pic)
 
 int BatchOf(int pic)
 {
-    return pic == BULLET_BASE_PIC_PLAIN ? BULLET_PIC_TYPE_RED : pic - BULLET_BASE_PIC_SWORD + BULLET_PIC_TYPE_SWORD;
+    return pic == BULLET_BASE_PIC_PLAIN ? BULLET_PIC_TYPE_RED
+                                        : pic - BULLET_BASE_PIC_SWORD + BULLET_PIC_TYPE_SWORD;
 }
 
 bool IsOffField(Vec2 at)

@@ -70,7 +70,8 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
         vertices[i] = {{Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z}, m.uv[i], color};
     }
     const int first = static_cast<int>(out.vertexCount);
-    std::ranges::transform(m.triangles, &out.indices[out.indexCount], [=](int index) { return first + index; });
+    std::ranges::transform(m.triangles, &out.indices[out.indexCount],
+                           [=](int index) { return first + index; });
     out.vertexCount += kQuadVertices;
     out.indexCount += kQuadIndices;
 }

@@ -1,7 +1,7 @@
 #include "scoring/ScoreItemNum.h"
 
-#include "?/FxSoundPlayer.h"
 #include "core/Util.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "engine/base/Random.h"
 #include "scoring/digits/NumberRender.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "?/ScoreManager.h"
 #include "core/Ring.h"
 #include "engine/scene/Template.h"
+#include "frontend/ranking/ScoreManager.h"
 #include "scoring/digits/DigitRow.h"
 
 namespace lf {

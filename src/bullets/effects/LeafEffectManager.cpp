@@ -1,7 +1,7 @@
 #include "bullets/effects/LeafEffectManager.h"
 
-#include "?/FxSoundPlayer.h"
 #include "bullets/effects/LelfMove.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "engine/base/Random.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "bullets/explosions/CrossExplosion.h"
 
-#include "?/CameraShake.h"
+#include "core/camera/CameraShake.h"
 
 namespace lf {
 

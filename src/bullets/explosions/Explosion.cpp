@@ -1,8 +1,8 @@
 #include "bullets/explosions/Explosion.h"
 
-#include "?/FxSoundPlayer.h"
 #include "bullets/explosions/ExplosionPic.h"
 #include "core/Util.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "engine/base/Random.h"
 
 namespace lf {

@@ -1,7 +1,7 @@
 #include "bullets/explosions/WakeBossExplosion.h"
 
-#include "?/DirectionObject.h"
-#include "?/FxSoundPlayer.h"
+#include "core/audio/FxSoundPlayer.h"
+#include "core/tween/DirectionObject.h"
 
 namespace lf {
 namespace {

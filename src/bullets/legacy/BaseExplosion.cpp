@@ -1,7 +1,7 @@
 #include "bullets/legacy/BaseExplosion.h"
 
-#include "?/FxSoundPlayer.h"
 #include "core/Util.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "engine/base/Random.h"
 
 namespace lf {

@@ -1,13 +1,13 @@
 #include "bullets/legacy/BulletPic.h"
 
-#include "?/AnimatedSprite.h"
+#include "core/sprites/AnimatedSprite.h"
 #include "engine/graphics/Renderer.h"
 
 namespace lf {
 
 void BulletPic::StartAni()
 {
-    GetComponent<AnimatedSprite>()->StartAnimation();
+    GetComponent<AnimatedSprite>()->StartAni();
 }
 
 void BulletPic::SetDir(float dir)

@@ -83,8 +83,12 @@ void BuildCoin(GameObject& root)
     trail.SortAs(SortingLayer::Souls, 0);
     trail.material.picture = FindPicture("effects/soul_trail");
     trail.material.blend = Blend::Add;
-    trail.style = {.rate = 20, .lifetime = 0.19f, .velocity = {0, 1.2f}, .velocitySpread = {0.5f, 0.3f},
-                   .endSize = 0.4f, .followsObject = false};
+    trail.style = {.rate = 20,
+                   .lifetime = 0.19f,
+                   .velocity = {0, 1.2f},
+                   .velocitySpread = {0.5f, 0.3f},
+                   .endSize = 0.4f,
+                   .followsObject = false};
 
     root.AddComponent<ScoreCoin>();
 }

@@ -15,7 +15,8 @@ namespace {
 void BuildExplosion(GameObject& root)
 {
     GameObject& picture =
-        AddSpriteChild(root, "ExplosionPic", "effects/explosion/frame0", {}, {SortingLayer::Effects}).gameObject;
+        AddSpriteChild(root, "ExplosionPic", "effects/explosion/frame0", {}, {SortingLayer::Effects})
+            .gameObject;
     Animator::State blast{.name = "blast", .frames = Animator::Frames("effects/explosion/frame", 12)};
     blast.frames.push_back(nullptr);
     picture.AddComponent<Animator>().AddState(std::move(blast));
@@ -26,8 +27,9 @@ void BuildExplosion(GameObject& root)
 template <class Sequence>
 Template SequenceTemplate(std::string name)
 {
-    return {.name = std::move(name),
-            .build = [](GameObject& root) { root.AddComponent<Sequence>().explosionEff = ExplosionTemplate(); }};
+    return {.name = std::move(name), .build = [](GameObject& root) {
+                root.AddComponent<Sequence>().explosionEff = ExplosionTemplate();
+            }};
 }
 
 } // namespace
