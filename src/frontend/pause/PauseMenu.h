@@ -64,12 +64,13 @@ private:
     std::optional<int> ReadPad();
     std::optional<int> ReadTouch();
     void StopListening();
+    ScoreManager::SScoreInfo CachedRow(int mode) const;
 
     MenuOption menuResume, menuRestart, menuExit, menuContinue;
     std::array<MenuOption, 3> m_menuOptions;
     int m_currentOptionId = 0;
     int m_pauseType = kPauseForm;
-    bool m_isOpen = false;
+    bool m_isListening = false;
 };
 
 } // namespace lf

@@ -4,6 +4,8 @@
 
 namespace lf {
 
+class Util;
+
 // One of the sparks that rush from the screen's sides into the ship when a second collect starts.
 // Activate it first; it deactivates itself on arrival.
 class BreakSoulEffect final : public Pausable {
@@ -13,6 +15,8 @@ public:
 
 private:
     Routine Fly(Vec2 from, float speed, bool isCoopHero);
+
+    Ref<Util> util;
 };
 
 } // namespace lf

@@ -13,6 +13,9 @@ public:
     void StartEffect(Vec3 startPos);
 
 private:
+    // Landed, or switched off in flight along with its ship.
+    void OnDisable() override { m_distance = 0; }
+
     Routine Fly(Vec2 from, float speed);
 
     float m_distance = 0;

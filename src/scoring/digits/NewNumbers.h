@@ -37,7 +37,6 @@ private:
 
     DigitRow m_digits;
     std::uint64_t score = 0;
-    int beforeCount = 0;
 };
 
 } // namespace lf

@@ -17,7 +17,6 @@ private:
     void Awake() override { m_digits.Bind(gameObject, kLength); }
 
     DigitRow m_digits;
-    int beforeNumer = 0;
 };
 
 } // namespace lf

@@ -1,0 +1,70 @@
+#include "scoring/digits/NewNumbers.h"
+
+#include "scoring/digits/Number.h"
+
+namespace lf {
+
+void NewNumbers::Start()
+{
+    m_digits.SetVisibleFrom(1, false);
+    m_digits[0].SetPos({});
+    if (disableAfterStart)
+        gameObject.SetActive(false);
+}
+
+void NewNumbers::MinusCount(int num)
+{
+    if (score == 0)
+        return;
+    const auto loss = static_cast<std::uint64_t>(num);
+    SetCount(score < loss ? 0 : score - loss);
+}
+
+void NewNumbers::SetCount(std::uint64_t count)
+{
+    score = count;
+    SetNumber(score);
+}
+
+void NewNumbers::SetNumber(std::uint64_t num)
+{
+    const std::uint64_t shown = m_digits.Capped(num);
+    const int top = DigitRow::TopIndex(shown);
+    EnableNumber(top);
+    SetNum(top, shown);
+}
+
+void NewNumbers::EnableNumber(int numCount)
+{
+    m_digits.SetVisibleFrom(std::max(numCount, 0) + 1, false);
+    for (int index = 0; index <= numCount; ++index)
+        SetNumPos(index, {DigitX(index, numCount), 0, 0});
+}
+
+float NewNumbers::DigitX(int index, int top) const
+{
+    if (alignRight)
+        return static_cast<float>(index - top) * spaceCount;
+    if (alignCenter)
+        return (static_cast<float>(top) * 0.5f - static_cast<float>(index + 1)) * spaceCount;
+    return static_cast<float>(top - index) * spaceCount;
+}
+
+void NewNumbers::SetNum(int state, std::uint64_t num)
+{
+    // Right aligned, digit 0 is the leftmost; otherwise it is the rightmost.
+    if (alignRight)
+        m_digits.WriteUnitsLast(state, num);
+    else
+        m_digits.WriteUnitsFirst(state, num);
+}
+
+void NewNumbers::SetNumPos(int numCount, Vec3 pos)
+{
+    if (!m_digits.Has(numCount))
+        return;
+    m_digits[numCount].SetPos(pos);
+    m_digits[numCount].VisibleNum(true);
+}
+
+} // namespace lf

@@ -1,0 +1,44 @@
+#include "scoring/digits/Number.h"
+
+#include "?/Sprite_.h"
+#include "engine/graphics/Renderer.h"
+
+namespace lf {
+namespace {
+
+constexpr float kDimAlpha = 0.28f;
+
+} // namespace
+
+void Number::Awake()
+{
+    sprite = GetComponent<Sprite_>();
+    renderer = GetComponent<Renderer>();
+    renderer->SortAs(sortingLayerName, sortingOrder);
+}
+
+void Number::SetNumber(int num)
+{
+    if (num > 9)
+        return;
+    if (numSizeIndex >= 0 && numSizeIndex < std::ssize(kCellWidths))
+        x = static_cast<float>(num) * kCellWidths[numSizeIndex];
+    sprite->SetSpriteTopLeftX(x);
+}
+
+void Number::VisibleNum(bool isVisible)
+{
+    renderer->SetEnabled(isVisible);
+}
+
+bool Number::IsVisible() const
+{
+    return renderer->IsEnabled();
+}
+
+void Number::SetDimmed(bool isDimmed)
+{
+    renderer->material.color.a = isDimmed ? kDimAlpha : 1;
+}
+
+} // namespace lf
