@@ -1,10 +1,10 @@
 #include "scoring/ScoreUI.h"
 
-#include "?/CustomPlayerPrefs.h"
-#include "?/EnvValue.h"
-#include "?/PlatformManager.h"
-#include "?/ScoreDeadEnemy.h"
-#include "?/ScoreItemNum.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/EnvValue.h"
+#include "core/platform/PlatformManager.h"
+#include "scoring/ScoreDeadEnemy.h"
+#include "scoring/ScoreItemNum.h"
 #include "engine/scene/Scene.h"
 #include "player/hud/SoulCountUI.h"
 #include "scoring/digits/HighScore.h"
@@ -64,7 +64,7 @@ void ScoreUI::AddScore(int num, bool isSpawn, bool isCoopHero)
     popUp.SetNumber(static_cast<int>(amount));
 
     if (amount > kAllSouledOutAbove && m_checkAchievement) {
-        PlatformManager::UnlockAchievement(Achievement::AllSouledOut);
+        PlatformManager::Instance().UnlockAchievement(AchievementID::AllSouledOut);
         m_checkAchievement = false;
     }
     Gain(amount);
@@ -115,17 +115,17 @@ void ScoreUI::SetScoreUI()
     // Co-op has no leaderboard.
     if (EnvValue::IS_COOP_MODE)
         return;
-    PlatformManager::OnGetUsersResult().Subscribe(*this, &ScoreUI::updateHighScore);
-    PlatformManager::GetUsersRank(mode);
+    PlatformManager::Instance().OnGetUsersResult.Subscribe(*this, &ScoreUI::updateHighScore);
+    PlatformManager::Instance().GetUsersRank(mode);
 }
 
-void ScoreUI::updateHighScore(bool /*value*/, const std::vector<ScoreManager::SScoreInfo>& rankInfo)
+void ScoreUI::updateHighScore(bool /*value*/, const std::vector<SScoreInfo>& rankInfo)
 {
     // Every listener hears every answer, also those that the rank cache asked for.
     if (rankInfo.empty() || rankInfo.front().mode != CustomPlayerPrefs::GetInt(PrefKey::GAMEMODE))
         return;
     highScore->SetScore(std::max(ParseScore(rankInfo.front().score), score));
-    PlatformManager::OnGetUsersResult().Unsubscribe(*this);
+    PlatformManager::Instance().OnGetUsersResult.Unsubscribe(*this);
 }
 
 void ScoreUI::SaveHighScore()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "frontend/ranking/SScoreInfo.h"
 #include "core/Ring.h"
 #include "engine/scene/Template.h"
-#include "frontend/ranking/ScoreManager.h"
 #include "scoring/digits/DigitRow.h"
 
 namespace lf {
@@ -10,6 +10,7 @@ namespace lf {
 class HighScore;
 class ScoreDeadEnemy;
 class ScoreItemNum;
+class ScoreManager;
 class SoulCountUI;
 
 // The run's score, and the only place where points are added: a coin is worth the soul count, a kill ten
@@ -31,7 +32,7 @@ public:
 
     // The doors open: takes up the carried score and the mode's best, and asks the leaderboard for a better.
     void SetScoreUI();
-    void updateHighScore(bool value, const std::vector<ScoreManager::SScoreInfo>& rankInfo);
+    void updateHighScore(bool value, const std::vector<SScoreInfo>& rankInfo);
     // Stores the score, the best and the stage's souls for the next scene.
     void SaveHighScore();
 

@@ -1,11 +1,11 @@
 #include "frontend/pause/PauseMenu.h"
 
-#include "?/CustomPlayerPrefs.h"
-#include "?/DirectionObject.h"
-#include "?/EnvValue.h"
-#include "?/HeroControl.h"
-#include "?/PlatformManager.h"
-#include "?/ToggleSprite.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/tween/DirectionObject.h"
+#include "core/EnvValue.h"
+#include "player/HeroControl.h"
+#include "core/platform/PlatformManager.h"
+#include "core/sprites/ToggleSprite.h"
 #include "engine/input/Input.h"
 #include "scoring/ScoreUI.h"
 #include "scoring/digits/NewNumbers.h"
@@ -18,7 +18,7 @@ constexpr float kDimAlpha = 0.7f;
 
 void SetShown(Ref<DirectionObject> piece, bool isShown)
 {
-    piece->StartAlpha(isShown, /*speed=*/1, true, 1, 0);
+    piece->StartAlpha(isShown, /*fadeSpeed=*/1);
 }
 
 } // namespace
@@ -76,14 +76,14 @@ void PauseMenu::SetPanelShown(bool isShown)
         SetShown(piece, isShown);
     m_scoreObject->SetActive(isShown);
     m_rankObject->SetActive(isShown);
-    m_pauseFadeOut->StartAlpha(isShown, kDimSpeed, true, kDimAlpha, 0);
+    m_pauseFadeOut->StartAlpha(isShown, kDimSpeed, true, kDimAlpha);
 }
 
 void PauseMenu::StopListening()
 {
     m_isListening = false;
     StopAllRoutines();
-    PlatformManager::OnGetUsersResult().Unsubscribe(*this);
+    PlatformManager::Instance().OnGetUsersResult.Unsubscribe(*this);
 }
 
 void PauseMenu::RefreshPauseMenu(bool isPadConnected)
@@ -157,10 +157,10 @@ std::optional<int> PauseMenu::ReadTouch()
     return std::nullopt;
 }
 
-ScoreManager::SScoreInfo PauseMenu::CachedRow(int mode) const
+SScoreInfo PauseMenu::CachedRow(int mode) const
 {
     // Co-op has a best score, but no leaderboard and so no rank.
-    ScoreManager::SScoreInfo row;
+    SScoreInfo row;
     if (EnvValue::IS_COOP_MODE)
         row.score = CustomPlayerPrefs::GetString(PrefKey::COOPHIGHSCORE);
     else
@@ -173,7 +173,7 @@ ScoreManager::SScoreInfo PauseMenu::CachedRow(int mode) const
 void PauseMenu::setHighScoreDisplay()
 {
     const int mode = CustomPlayerPrefs::GetInt(PrefKey::GAMEMODE);
-    ScoreManager::SScoreInfo row = CachedRow(mode);
+    SScoreInfo row = CachedRow(mode);
     const std::uint64_t best = ParseScore(row.score);
     const std::uint64_t score = scoreUI->GetScore();
     currentRank->SetNumber(row.rank);
@@ -185,13 +185,13 @@ void PauseMenu::setHighScoreDisplay()
         return;
     if (score >= best) {
         row.score = std::to_string(score);
-        PlatformManager::SetScore(row);
+        PlatformManager::Instance().SetScore(row);
     }
-    PlatformManager::OnGetUsersResult().Subscribe(*this, &PauseMenu::updateRankNumber);
-    PlatformManager::GetUsersRank(mode);
+    PlatformManager::Instance().OnGetUsersResult.Subscribe(*this, &PauseMenu::updateRankNumber);
+    PlatformManager::Instance().GetUsersRank(mode);
 }
 
-void PauseMenu::updateRankNumber(bool /*success*/, const std::vector<ScoreManager::SScoreInfo>& rows)
+void PauseMenu::updateRankNumber(bool /*success*/, const std::vector<SScoreInfo>& rows)
 {
     // Every listener hears every answer, also those that the rank cache asked for.
     if (rows.empty() || rows.front().mode != CustomPlayerPrefs::GetInt(PrefKey::GAMEMODE))

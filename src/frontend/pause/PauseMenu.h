@@ -1,6 +1,6 @@
 #pragma once
 
-#include "?/ScoreManager.h"
+#include "frontend/ranking/SScoreInfo.h"
 #include "engine/scene/Component.h"
 
 #include <array>
@@ -10,6 +10,7 @@ namespace lf {
 class DirectionObject;
 class HeroControl;
 class NewNumbers;
+class ScoreManager;
 class ScoreUI;
 class ToggleSprite;
 
@@ -50,7 +51,7 @@ public:
 
     void ControllerStatusChange(bool newStatus) { RefreshPauseMenu(newStatus); }
     void setHighScoreDisplay();
-    void updateRankNumber(bool success, const std::vector<ScoreManager::SScoreInfo>& rows);
+    void updateRankNumber(bool success, const std::vector<SScoreInfo>& rows);
 
 private:
     void Start() override;
@@ -64,7 +65,7 @@ private:
     std::optional<int> ReadPad();
     std::optional<int> ReadTouch();
     void StopListening();
-    ScoreManager::SScoreInfo CachedRow(int mode) const;
+    SScoreInfo CachedRow(int mode) const;
 
     MenuOption menuResume, menuRestart, menuExit, menuContinue;
     std::array<MenuOption, 3> m_menuOptions;

@@ -1,6 +1,6 @@
 #include "player/hud/BreakSoulEffect.h"
 
-#include "?/Util.h"
+#include "core/Util.h"
 #include "engine/base/Random.h"
 
 namespace lf {

@@ -1,7 +1,7 @@
 #include "player/hud/CiclularProgress.h"
 
-#include "?/CustomPlayerPrefs.h"
-#include "?/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/EnvValue.h"
 #include "engine/graphics/Renderer.h"
 
 namespace lf {

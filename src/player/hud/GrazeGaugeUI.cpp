@@ -1,8 +1,8 @@
 #include "player/hud/GrazeGaugeUI.h"
 
-#include "?/CustomPlayerPrefs.h"
-#include "?/EnvValue.h"
-#include "?/Sprite_.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/EnvValue.h"
+#include "core/sprites/Sprite_.h"
 #include "player/hud/CiclularProgress.h"
 
 namespace lf {

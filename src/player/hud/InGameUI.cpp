@@ -1,11 +1,11 @@
 #include "player/hud/InGameUI.h"
 
-#include "?/CameraDirection.h"
-#include "?/CustomPlayerPrefs.h"
-#include "?/DirectionObject.h"
-#include "?/EnvValue.h"
-#include "?/FxSoundPlayer.h"
-#include "?/HeroControl.h"
+#include "core/camera/CameraDirection.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/tween/DirectionObject.h"
+#include "core/EnvValue.h"
+#include "core/audio/FxSoundPlayer.h"
+#include "player/HeroControl.h"
 #include "scoring/ScoreUI.h"
 
 #include <algorithm>
@@ -134,14 +134,14 @@ void InGameUI::MoveBackUI(int type, float speed)
         cameraDirection->ShakeOff();
         OpenDoors(kHalfOpenX, 0.06f);
         cameraDirection->ShakeOn(kShortShake);
-        sfxPlayer->PlayFx(OPEN_DOOR);
+        sfxPlayer->PlayFxSound(FxSoundPlayer::OPEN_DOOR);
         break;
     case kDoorsRattle:
         cameraDirection->ShakeOn(kLongShake);
         break;
     case kDoorsCloseToLeave:
         CloseDoors(speed, /*isNoPause=*/true);
-        sfxPlayer->PlayFx(OPEN_DOOR);
+        sfxPlayer->PlayFxSound(FxSoundPlayer::OPEN_DOOR);
         break;
     default:
         break;

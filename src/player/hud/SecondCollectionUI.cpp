@@ -1,7 +1,7 @@
 #include "player/hud/SecondCollectionUI.h"
 
-#include "?/DirectionObject.h"
-#include "?/Sprite_.h"
+#include "core/tween/DirectionObject.h"
+#include "core/sprites/Sprite_.h"
 #include "engine/graphics/Renderer.h"
 
 namespace lf {
@@ -21,7 +21,7 @@ void FallIntoPlace(DirectionObject& picture, Vec3 from, float speed)
 void SweepAside(DirectionObject& picture, float x)
 {
     const Vec3 now = picture.transform.Position();
-    picture.StartMove(Vec3{x, now.y, now.z}, 0.07f, /*isLocal=*/false, /*isNoPause=*/false);
+    picture.StartMove(Vec3{x, now.y, now.z}, 0.07f);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "player/hud/SoulCollectDirection.h"
 
-#include "?/DirectionObject.h"
-#include "?/DirectionUtil.h"
-#include "?/FxSoundPlayer.h"
-#include "?/PlatformManager.h"
+#include "core/tween/DirectionObject.h"
+#include "core/tween/DirectionUtil.h"
+#include "core/audio/FxSoundPlayer.h"
+#include "core/platform/PlatformManager.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -30,7 +30,7 @@ constexpr float kAtOnce = 1;
 
 void Slide(DirectionObject& piece, Vec3 to, float speed)
 {
-    piece.StartMove(to, speed, /*isLocal=*/true, /*isNoPause=*/false);
+    piece.StartMove(to, speed, /*isLocal=*/true);
 }
 
 Renderer& RendererOf(const Component& piece)
@@ -69,8 +69,8 @@ void SoulCollectDirection::EnableRenderers(bool isEnabled)
 
 void SoulCollectDirection::FadeWings(bool isShow, float speed)
 {
-    m_leftWing->StartAlpha(isShow, speed, false, 1, 0);
-    m_rightWing->StartAlpha(isShow, speed, false, 1, 0);
+    m_leftWing->StartAlpha(isShow, speed);
+    m_rightWing->StartAlpha(isShow, speed);
 }
 
 void SoulCollectDirection::StartSoulColReady()
@@ -88,9 +88,9 @@ Routine SoulCollectDirection::WithdrawReadyLabel()
 
 void SoulCollectDirection::StartSoulCollect()
 {
-    PlatformManager::UnlockAchievement(Achievement::LostSouls);
+    PlatformManager::Instance().UnlockAchievement(AchievementID::LostSouls);
     isStart = true;
-    sfxPlayer->PlayFx(START_SOUL_COLLECT_MODE);
+    sfxPlayer->PlayFxSound(FxSoundPlayer::START_SOUL_COLLECT_MODE);
 }
 
 void SoulCollectDirection::Update()

@@ -1,10 +1,10 @@
 #include "player/hud/SoulCountUI.h"
 
-#include "?/CoopHero.h"
-#include "?/CustomPlayerPrefs.h"
-#include "?/EnvValue.h"
-#include "?/Hero.h"
-#include "?/Sprite_.h"
+#include "player/coop/CoopHero.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/EnvValue.h"
+#include "player/Hero.h"
+#include "core/sprites/Sprite_.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "scoring/digits/NewNumbers.h"
 

@@ -10,9 +10,8 @@ class GrazeUI;
 // Where a finger finds the pause button, in the UI camera's world.
 inline constexpr Rect kPauseButtonArea{3.55f, -4.37f, 0.78f, 0.72f};
 
-// The bands with "Score", "HighScore", "SoulCount" and the gauge bars; "InGameUI" with the doors; and the
-// banners "SoulCollectMode" and "SecondCollectionUI". Call it after the ships are built: it joins their
-// rings to its bars.
+// The bands with "Score", "HighScore", "SoulCount" and the gauge bars, and "InGameUI" with the doors.
+// Call it after the ships are built: it joins their rings to its bars.
 void AddHud();
 
 // The ship's child "GrazeUI" with its rings.

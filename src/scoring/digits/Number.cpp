@@ -1,6 +1,6 @@
 #include "scoring/digits/Number.h"
 
-#include "?/Sprite_.h"
+#include "core/sprites/Sprite_.h"
 #include "engine/graphics/Renderer.h"
 
 namespace lf {

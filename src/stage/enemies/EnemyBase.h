@@ -1,6 +1,6 @@
 #pragma once
 
-#include "?/Missile2D.h"
+#include "bullets/Missile2D.h"
 #include "engine/scene/Scene.h"
 
 namespace lf {

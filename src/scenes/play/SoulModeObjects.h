@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lf {
+
+// The banners "SoulCollectMode" and "SecondCollectionUI".
+void AddSoulModeBanners();
+
+} // namespace lf
