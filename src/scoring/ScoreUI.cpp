@@ -7,6 +7,7 @@
 #include "scoring/ScoreItemNum.h"
 #include "engine/scene/Scene.h"
 #include "player/hud/SoulCountUI.h"
+#include "frontend/ranking/ScoreManager.h"
 #include "scoring/digits/HighScore.h"
 
 namespace lf {

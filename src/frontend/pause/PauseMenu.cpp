@@ -8,6 +8,7 @@
 #include "core/sprites/ToggleSprite.h"
 #include "engine/input/Input.h"
 #include "scoring/ScoreUI.h"
+#include "frontend/ranking/ScoreManager.h"
 #include "scoring/digits/NewNumbers.h"
 
 namespace lf {

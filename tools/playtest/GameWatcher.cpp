@@ -1,0 +1,52 @@
+#include "playtest/GameWatcher.h"
+
+#include "?/BossHP.h"
+#include "?/BulletManager.h"
+#include "?/EnemyBase.h"
+#include "?/Hero.h"
+#include "?/ScoreSoulManager.h"
+#include "engine/Engine.h"
+#include "player/hud/InGameUI.h"
+#include "player/hud/SoulCountUI.h"
+#include "scoring/ScoreUI.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lf::playtest {
+
+void GameWatcher::AfterFrame(Engine& engine, nlohmann::ordered_json& state, Peaks& peaks)
+{
+    if (m_scenesSeen != engine.world.ScenesLoaded()) {
+        m_scenesSeen = engine.world.ScenesLoaded();
+        LookAround();
+    }
+    if (!m_hud)
+        return;
+
+    const Vec2 position = m_hero->GetPosition();
+    const int enemyBullets = m_bullets->FlyingEnemyBulletCount();
+    state["hero"] = {{"x", position.x}, {"y", position.y}, {"mode", m_hero->GetModeState()}};
+    state["lives"] = m_hud->GetLifeCount();
+    state["bombs"] = m_hud->GetBombCount();
+    state["score"] = m_score->GetScore();
+    state["souls"] = m_souls->GetCount();
+    state["enemies"] = FindAllWithTag(EnemyBase::kTag).size();
+    state["enemy_bullets"] = enemyBullets;
+    state["boss_hp"] = m_bossHp ? m_bossHp->GetBossHp() : 0.0f;
+
+    peaks.enemyBullets = std::max(peaks.enemyBullets, enemyBullets);
+    peaks.coins = std::max(peaks.coins, m_coins->FlyingCoinCount());
+}
+
+void GameWatcher::LookAround()
+{
+    m_hero = FindOfType<Hero>();
+    m_hud = FindOfType<InGameUI>();
+    m_score = FindOfType<ScoreUI>();
+    m_souls = FindOfType<SoulCountUI>();
+    m_bullets = FindOfType<BulletManager>();
+    m_coins = FindOfType<ScoreSoulManager>();
+    m_bossHp = FindOfType<BossHP>();
+}
+
+} // namespace lf::playtest
