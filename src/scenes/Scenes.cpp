@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "scenes/Stagecraft.h"
+#include "scenes/play/PlayScene.h"
 
 namespace lf {
 
@@ -9,6 +10,8 @@ void RegisterScenes(World& world)
 {
     // The order gives the build indices.
     world.AddScene("title", [] { AddMainCamera(); });
+    world.AddScene("gameScene", BuildGameScene);
+    world.AddScene("bossRush", BuildBossRush);
 }
 
 } // namespace lf

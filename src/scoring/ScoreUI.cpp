@@ -1,13 +1,13 @@
 #include "scoring/ScoreUI.h"
 
-#include "core/prefs/CustomPlayerPrefs.h"
 #include "core/EnvValue.h"
 #include "core/platform/PlatformManager.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "engine/scene/Scene.h"
+#include "frontend/ranking/ScoreManager.h"
+#include "player/hud/SoulCountUI.h"
 #include "scoring/ScoreDeadEnemy.h"
 #include "scoring/ScoreItemNum.h"
-#include "engine/scene/Scene.h"
-#include "player/hud/SoulCountUI.h"
-#include "frontend/ranking/ScoreManager.h"
 #include "scoring/digits/HighScore.h"
 
 namespace lf {

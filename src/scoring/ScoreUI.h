@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frontend/ranking/SScoreInfo.h"
 #include "core/Ring.h"
 #include "engine/scene/Template.h"
+#include "frontend/ranking/SScoreInfo.h"
 #include "scoring/digits/DigitRow.h"
 
 namespace lf {

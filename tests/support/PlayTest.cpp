@@ -2,8 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
-#include "?/CoopHero.h"
-#include "?/Hero.h"
+#include "player/Hero.h"
 #include "player/hud/InGameUI.h"
 
 namespace lf {

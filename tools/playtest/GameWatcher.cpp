@@ -1,14 +1,14 @@
 #include "playtest/GameWatcher.h"
 
-#include "?/BossHP.h"
-#include "?/BulletManager.h"
-#include "?/EnemyBase.h"
-#include "?/Hero.h"
-#include "?/ScoreSoulManager.h"
+#include "bosses/BossHP.h"
+#include "bullets/BulletManager.h"
 #include "engine/Engine.h"
+#include "player/Hero.h"
 #include "player/hud/InGameUI.h"
 #include "player/hud/SoulCountUI.h"
+#include "scoring/ScoreSoulManager.h"
 #include "scoring/ScoreUI.h"
+#include "stage/enemies/EnemyBase.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,6 +3,7 @@
 #include "core/EnvValue.h"
 #include "core/prefs/PrefKey.h"
 #include "engine/Engine.h"
+#include "playtest/GameWatcher.h"
 #include "playtest/InputScript.h"
 #include "playtest/Monkey.h"
 
@@ -41,6 +42,7 @@ std::vector<std::unique_ptr<Instrument>> MakeInstruments(const Options& options)
     instruments.push_back(std::make_unique<InputScript>(options.script));
     if (options.monkey)
         instruments.push_back(std::make_unique<Monkey>(options.seed));
+    instruments.push_back(std::make_unique<GameWatcher>());
     return instruments;
 }
 

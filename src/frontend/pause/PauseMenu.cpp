@@ -1,14 +1,14 @@
 #include "frontend/pause/PauseMenu.h"
 
-#include "core/prefs/CustomPlayerPrefs.h"
-#include "core/tween/DirectionObject.h"
 #include "core/EnvValue.h"
-#include "player/HeroControl.h"
 #include "core/platform/PlatformManager.h"
+#include "core/prefs/CustomPlayerPrefs.h"
 #include "core/sprites/ToggleSprite.h"
+#include "core/tween/DirectionObject.h"
 #include "engine/input/Input.h"
-#include "scoring/ScoreUI.h"
 #include "frontend/ranking/ScoreManager.h"
+#include "player/HeroControl.h"
+#include "scoring/ScoreUI.h"
 #include "scoring/digits/NewNumbers.h"
 
 namespace lf {
@@ -31,7 +31,8 @@ void PauseMenu::Start()
     menuExit = FindOption("exit");
     menuContinue = FindOption("continue");
     m_menuOptions = {menuResume, menuRestart, menuExit};
-    m_heroControl->ExternalControllerConnectedStatusChange.Subscribe(*this, &PauseMenu::ControllerStatusChange);
+    m_heroControl->ExternalControllerConnectedStatusChange.Subscribe(*this,
+                                                                     &PauseMenu::ControllerStatusChange);
 }
 
 PauseMenu::MenuOption PauseMenu::FindOption(std::string_view name) const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frontend/ranking/SScoreInfo.h"
 #include "engine/scene/Component.h"
+#include "frontend/ranking/SScoreInfo.h"
 
 #include <array>
 

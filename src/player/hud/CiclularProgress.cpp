@@ -1,14 +1,15 @@
 #include "player/hud/CiclularProgress.h"
 
-#include "core/prefs/CustomPlayerPrefs.h"
 #include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/graphics/Renderer.h"
 
 namespace lf {
 
 float StoredGaugeMaximum()
 {
-    const bool isGrazeMode = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE) == EnvValue::SOUL_COL_MODE_GRAZE;
+    const bool isGrazeMode =
+        CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE) == EnvValue::SOUL_COL_MODE_GRAZE;
     return isGrazeMode ? EnvValue::SOUL_COL_GAUGE_MAX_GRAZE : EnvValue::SOUL_COL_GAUGE_MAX_ATTACK;
 }
 

@@ -1,7 +1,7 @@
 #include "player/hud/GrazeGaugeUI.h"
 
-#include "core/prefs/CustomPlayerPrefs.h"
 #include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
 #include "core/sprites/Sprite_.h"
 #include "player/hud/CiclularProgress.h"
 

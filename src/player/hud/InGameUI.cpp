@@ -1,10 +1,10 @@
 #include "player/hud/InGameUI.h"
 
+#include "core/EnvValue.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "core/camera/CameraDirection.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "core/tween/DirectionObject.h"
-#include "core/EnvValue.h"
-#include "core/audio/FxSoundPlayer.h"
 #include "player/HeroControl.h"
 #include "scoring/ScoreUI.h"
 
@@ -37,7 +37,8 @@ void InGameUI::Counter::Load(const char* storedKey, int limit)
 void InGameUI::Counter::MakeIcons(const Template& icon, RowPlace place)
 {
     for (int k = 0; k < maxCount; ++k) {
-        GameObject& copy = Instantiate(icon, {place.first.x + place.step * static_cast<float>(k), place.first.y, 0});
+        GameObject& copy =
+            Instantiate(icon, {place.first.x + place.step * static_cast<float>(k), place.first.y, 0});
         copy.SetActive(false);
         icons.push_back(copy);
     }

@@ -1,7 +1,7 @@
 #include "player/hud/SecondCollectionUI.h"
 
-#include "core/tween/DirectionObject.h"
 #include "core/sprites/Sprite_.h"
+#include "core/tween/DirectionObject.h"
 #include "engine/graphics/Renderer.h"
 
 namespace lf {

@@ -1,9 +1,9 @@
 #include "player/hud/SoulCollectDirection.h"
 
-#include "core/tween/DirectionObject.h"
-#include "core/tween/DirectionUtil.h"
 #include "core/audio/FxSoundPlayer.h"
 #include "core/platform/PlatformManager.h"
+#include "core/tween/DirectionObject.h"
+#include "core/tween/DirectionUtil.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
 

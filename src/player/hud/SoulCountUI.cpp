@@ -1,11 +1,11 @@
 #include "player/hud/SoulCountUI.h"
 
-#include "player/coop/CoopHero.h"
-#include "core/prefs/CustomPlayerPrefs.h"
 #include "core/EnvValue.h"
-#include "player/Hero.h"
+#include "core/prefs/CustomPlayerPrefs.h"
 #include "core/sprites/Sprite_.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "player/Hero.h"
+#include "player/coop/CoopHero.h"
 #include "scoring/digits/NewNumbers.h"
 
 namespace lf {

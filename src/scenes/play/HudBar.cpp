@@ -5,7 +5,8 @@
 
 namespace lf {
 
-Sprite_& AddHudBar(GameObject& parent, std::string name, std::string_view picture, Vec2 leftMiddle, Sorting sorting)
+Sprite_& AddHudBar(GameObject& parent, std::string name, std::string_view picture, Vec2 leftMiddle,
+                   Sorting sorting)
 {
     // Bars are drawn at this density, so that 512 pixels make a full one.
     constexpr float kPixelsPerUnit = 100;

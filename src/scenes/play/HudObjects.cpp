@@ -1,8 +1,8 @@
 #include "scenes/play/HudObjects.h"
 
-#include "core/tween/DirectionObject.h"
 #include "core/EnvValue.h"
 #include "core/sprites/Sprite_.h"
+#include "core/tween/DirectionObject.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "player/hud/BreakSoulEffect.h"
 #include "player/hud/CiclularProgress.h"
@@ -100,16 +100,19 @@ struct BarPlace {
     Vec2 scale;
 };
 
-Sprite_& AddGaugeBar(GameObject& gauge, float gaugeX, std::string backName, std::string_view picture, BarPlace place)
+Sprite_& AddGaugeBar(GameObject& gauge, float gaugeX, std::string backName, std::string_view picture,
+                     BarPlace place)
 {
     const Vec3 position{place.centre.x - gaugeX, place.centre.y, 0};
-    GameObject& back = AddSpriteChild(gauge, std::move(backName), "hud/gauge_back", position, kOnBand).gameObject;
+    GameObject& back =
+        AddSpriteChild(gauge, std::move(backName), "hud/gauge_back", position, kOnBand).gameObject;
     back.transform.SetLocalScale({place.scale, 1});
     return AddHudBar(back, "bar", picture, {-kHalfBar, 0}, kOnTop);
 }
 
 // `gaugeX` is where the object itself stands once it has started.
-GrazeGaugeUI& AddGaugeBars(std::string name, std::string_view shipName, float gaugeX, BarPlace soul, BarPlace second)
+GrazeGaugeUI& AddGaugeBars(std::string name, std::string_view shipName, float gaugeX, BarPlace soul,
+                           BarPlace second)
 {
     GameObject& object = NewUIObject(std::move(name), {gaugeX, 0, 0});
     GrazeGaugeUI& gauge = object.AddComponent<GrazeGaugeUI>();
@@ -129,7 +132,8 @@ Template IconTemplate(const char* picture, Vec3 offset = {}, float scale = 1)
 
 void AddSoloCounters(InGameUI& hud)
 {
-    AddGaugeBars("GrazeGauge", "Hero", 0, {{-3.15f, -4.04f}, {0.36f, 0.4f}}, {{-3.15f, -4.24f}, {0.36f, 0.22f}});
+    AddGaugeBars("GrazeGauge", "Hero", 0, {{-3.15f, -4.04f}, {0.36f, 0.4f}},
+                 {{-3.15f, -4.24f}, {0.36f, 0.22f}});
     AddSprite(NewUIObject("Flourish", {2.85f, kBottomBandY, 0}), "hud/flourish", kOnBand);
     hud.m_life = IconTemplate("hud/life");
     hud.m_bomb = IconTemplate("hud/bomb");
@@ -149,7 +153,8 @@ Template CoopIconTemplate(const char* picture, InGameUI::RowPlace row, float fir
     const Vec3 eye = FindBuilt("UICamera")->transform.Position();
     const Picture* icon = FindPicture(picture);
     const Vec3 seenPivot{Vec2(firstX, kCoopIconY) - (icon ? icon->bounds.Centre() : Vec2()) * kSeenScale, 0};
-    return IconTemplate(picture, Lerp(eye, seenPivot, remoteness) - Vec3(row.first, 0), kSeenScale * remoteness);
+    return IconTemplate(picture, Lerp(eye, seenPivot, remoteness) - Vec3(row.first, 0),
+                        kSeenScale * remoteness);
 }
 
 // One player's half of the band: a badge, the lives over the soul gauge and the bombs over the second gauge.
@@ -161,7 +166,8 @@ struct CoopHalf {
     static BarPlace BarUnder(float x) { return {{x, kCoopBarY}, {0.245f, 0.24f}}; }
     void AddBadge(const char* picture) const
     {
-        AddSprite(NewUIObject("Badge", {badgeX, kBottomBandY, 0}), picture, kOnBand).transform.SetLocalScale(0.9f);
+        AddSprite(NewUIObject("Badge", {badgeX, kBottomBandY, 0}), picture, kOnBand)
+            .transform.SetLocalScale(0.9f);
     }
 };
 
@@ -169,13 +175,15 @@ void AddCoopCounters(InGameUI& hud)
 {
     constexpr CoopHalf one{.badgeX = -4.0f, .livesX = -2.98f, .bombsX = -1.5f};
     one.AddBadge("hud/label_1p");
-    AddGaugeBars("GrazeGauge", "Hero", GrazeGaugeUI::kCoopX, one.BarUnder(one.livesX), one.BarUnder(one.bombsX));
+    AddGaugeBars("GrazeGauge", "Hero", GrazeGaugeUI::kCoopX, one.BarUnder(one.livesX),
+                 one.BarUnder(one.bombsX));
     hud.m_life = CoopIconTemplate("hud/life", InGameUI::kPlayer1Lives, one.livesX + one.kHalfRow);
     hud.m_bomb = CoopIconTemplate("hud/bomb", InGameUI::kPlayer1Bombs, one.bombsX - one.kHalfRow);
 
     constexpr CoopHalf two{.badgeX = 0.42f, .livesX = 1.42f, .bombsX = 2.9f};
     two.AddBadge("hud/label_2p");
-    AddGaugeBars("CoopGrazeGauge", "CoopHero", 0, two.BarUnder(two.livesX), two.BarUnder(two.bombsX)).isCoopGauge = true;
+    AddGaugeBars("CoopGrazeGauge", "CoopHero", 0, two.BarUnder(two.livesX), two.BarUnder(two.bombsX))
+        .isCoopGauge = true;
     hud.m_coopLife = CoopIconTemplate("hud/life", InGameUI::kPlayer2Lives, two.livesX - two.kHalfRow);
     hud.m_coopBomb = CoopIconTemplate("hud/bomb", InGameUI::kPlayer2Bombs, two.bombsX - two.kHalfRow);
 }
@@ -212,7 +220,8 @@ void AddHud()
 
     InGameUI& hud = AddDoors();
     hud.scoreUI = score;
-    hud.m_pauseBtn = AddSprite(NewUIObject("PauseButton", {3.98f, kBottomBandY, 0}), "hud/pause", kOnBand).gameObject;
+    hud.m_pauseBtn =
+        AddSprite(NewUIObject("PauseButton", {3.98f, kBottomBandY, 0}), "hud/pause", kOnBand).gameObject;
     if (EnvValue::IS_COOP_MODE)
         AddCoopCounters(hud);
     else
@@ -233,7 +242,8 @@ GetGaugeEff& AddGetGaugeEff(GameObject& ship)
     GameObject& sparks = ship.AddChild("GetGaugeEff");
     GetGaugeEff& effect = sparks.AddComponent<GetGaugeEff>();
     for (Ref<SoulGetEffUnit>& unit : effect.m_getEff) {
-        SpriteRenderer& spark = AddSpriteChild(sparks, "spark", "effects/gauge_spark", {}, {SortingLayer::Heroes, 10});
+        SpriteRenderer& spark =
+            AddSpriteChild(sparks, "spark", "effects/gauge_spark", {}, {SortingLayer::Heroes, 10});
         spark.material.blend = Blend::Add;
         spark.gameObject.SetActive(false);
         unit = spark.gameObject.AddComponent<SoulGetEffUnit>();

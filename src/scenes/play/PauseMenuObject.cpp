@@ -1,10 +1,10 @@
 #include "scenes/play/PauseMenuObject.h"
 
-#include "core/tween/DirectionObject.h"
-#include "player/HeroControl.h"
-#include "frontend/ranking/ScoreManager.h"
 #include "core/sprites/ToggleSprite.h"
+#include "core/tween/DirectionObject.h"
 #include "frontend/pause/PauseMenu.h"
+#include "frontend/ranking/ScoreManager.h"
+#include "player/HeroControl.h"
 #include "scenes/common/Digits.h"
 #include "scenes/common/FindBuilt.h"
 #include "scoring/ScoreUI.h"
@@ -20,7 +20,8 @@ constexpr float kRankY = -1.2f;
 constexpr float kScoreY = -1.9f;
 
 // A picture that is unseen until the menu opens.
-DirectionObject& AddPiece(GameObject& menu, std::string name, const std::string& picture, Vec2 position, Order order)
+DirectionObject& AddPiece(GameObject& menu, std::string name, const std::string& picture, Vec2 position,
+                          Order order)
 {
     SpriteRenderer& sprite =
         AddSpriteChild(menu, std::move(name), "pause/" + picture, {position, 0}, {SortingLayer::Menu, order});
@@ -35,7 +36,8 @@ DirectionObject& AddTrim(GameObject& menu, const std::string& name, Vec2 positio
 
 void AddEntry(GameObject& menu, const std::string& name, int optionId)
 {
-    GameObject& entry = AddPiece(menu, name, "entries/" + name, kPauseEntryAreas[optionId].Centre(), kOnPanel).gameObject;
+    GameObject& entry =
+        AddPiece(menu, name, "entries/" + name, kPauseEntryAreas[optionId].Centre(), kOnPanel).gameObject;
     ToggleSprite& toggle = entry.AddComponent<ToggleSprite>();
     toggle.m_offSprite = FindPicture("pause/entries/" + name);
     toggle.m_onSprite = FindPicture("pause/entries/" + name + "_on");
@@ -44,7 +46,8 @@ void AddEntry(GameObject& menu, const std::string& name, int optionId)
 NewNumbers& AddFigure(GameObject& menu, std::string name, float y)
 {
     const DigitStyle style{.pitch = 0.23f, .color = Palette::White, .sorting = {SortingLayer::Menu, kDigits}};
-    NewNumbers& figure = AddNewNumbers(menu.AddChild(std::move(name), {2.38f, y, 0}), DigitAlign::Right, style);
+    NewNumbers& figure =
+        AddNewNumbers(menu.AddChild(std::move(name), {2.38f, y, 0}), DigitAlign::Right, style);
     figure.disableAfterStart = true;
     return figure;
 }

@@ -1,8 +1,8 @@
 #include "scenes/play/SoulModeObjects.h"
 
+#include "core/sprites/Sprite_.h"
 #include "core/tween/DirectionObject.h"
 #include "core/tween/DirectionUtil.h"
-#include "core/sprites/Sprite_.h"
 #include "player/hud/SecondCollectionUI.h"
 #include "player/hud/SoulCollectDirection.h"
 #include "scenes/play/HudBar.h"
@@ -16,7 +16,8 @@ constexpr Sorting kWords{SortingLayer::Banners, 1};
 DirectionObject& AddPiece(GameObject& banner, std::string name, std::string_view picture, Vec3 position,
                           Sorting sorting)
 {
-    return AddSpriteChild(banner, std::move(name), picture, position, sorting).gameObject.AddComponent<DirectionObject>();
+    return AddSpriteChild(banner, std::move(name), picture, position, sorting)
+        .gameObject.AddComponent<DirectionObject>();
 }
 
 // It darkens only the scenery, so that the bullets stand out the more.
@@ -37,8 +38,10 @@ void AddSoulCollectBanner()
     auto& direction = banner.AddComponent<SoulCollectDirection>();
     direction.m_leftWing = AddPiece(banner, "leftWing", "soulmode/wing_left", {-0.3f, 3.1f, 0}, kWings);
     direction.m_rightWing = AddPiece(banner, "rightWing", "soulmode/wing_right", {0.3f, 3.1f, 0}, kWings);
-    direction.m_soulColPic = AddPiece(banner, "soulPic", "soulmode/soul", SoulCollectDirection::kSoulRest, kWords);
-    direction.m_modePic = AddPiece(banner, "modePic", "soulmode/collect", SoulCollectDirection::kModeRest, kWords);
+    direction.m_soulColPic =
+        AddPiece(banner, "soulPic", "soulmode/soul", SoulCollectDirection::kSoulRest, kWords);
+    direction.m_modePic =
+        AddPiece(banner, "modePic", "soulmode/collect", SoulCollectDirection::kModeRest, kWords);
 }
 
 void AddSecondCollectBanner()

@@ -1,7 +1,7 @@
 #include "player/hud/legacy/Talisman.h"
 
-#include "core/camera/CameraDirection.h"
 #include "core/audio/FxSoundPlayer.h"
+#include "core/camera/CameraDirection.h"
 #include "engine/scene/Scene.h"
 
 namespace lf {
