@@ -67,6 +67,9 @@ public:
     void StartBomb();
 
 private:
+    // Where the ship comes in when it shares the field.
+    static constexpr float kCoopLane = -3.18f;
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -89,12 +92,13 @@ private:
     bool TakeGaugePoint();
     void FillSecondGauge();
     void SetSecondGauge(int value);
-    void AnnounceGauge();
-    void ShowReadyGlow();
     void ProcessSkillKey();
     void StartSoulCollect();
+    // Returns whether there was a bomb to spend.
+    bool SpendBomb();
     Routine SecondCollect();
     void EndSoulCollect();
+    void EndStrongerShots();
 
     // The rules of this run.
     int m_secondSoulColMode = 0;

@@ -33,10 +33,10 @@ public:
     // Whether a pad is now connected to player 1. A change that somebody hears also pauses the game.
     Event<bool> ExternalControllerConnectedStatusChange;
 
-    bool GetLeftKey() const { return isLeftKeyDown; }
-    bool GetRightKey() const { return isRightKeyDown; }
-    bool GetUpKey() const { return isUpKeyDown; }
-    bool GetDownKey() const { return isDownKeyDown; }
+    bool GetLeftKey() const { return m_held.left; }
+    bool GetRightKey() const { return m_held.right; }
+    bool GetUpKey() const { return m_held.up; }
+    bool GetDownKey() const { return m_held.down; }
     bool GetMovementKey() const { return isMovementKeyDown; }
     Vec2 GetMovementTargetPosition() const { return targetMovementPosition; }
     bool GetSlowMoveKey() const { return isXKeyDown; }
@@ -73,6 +73,13 @@ public:
     void OnControllerPreDisconnect(const PadInfo& pad);
 
 private:
+    struct Directions {
+        bool left = false, right = false, up = false, down = false;
+
+        // Those that keys or stick ask for right now.
+        static Directions Read();
+    };
+
     // What a restart puts back.
     struct RunCounters {
         std::string highScore, score, scoreItemAll;
@@ -90,7 +97,6 @@ private:
     void ProcessAttackInput();
     // Returns whether the taps make a skill press.
     bool ProcessTaps();
-    void ProcessDirectionInput();
 
     void ProcessPauseKeys();
     void ProcessCursorKeys();
@@ -101,7 +107,7 @@ private:
     void ExitToTitle();
     void Restart();
 
-    bool isLeftKeyDown = false, isRightKeyDown = false, isUpKeyDown = false, isDownKeyDown = false;
+    Directions m_held;
     bool isCKeyDown = false; // the skill, for one frame
     bool isXKeyDown = false; // slow mode
     bool isMovementKeyDown = false;

@@ -37,6 +37,15 @@ public:
         }
     }
 
+    bool HasSubscribers() const
+    {
+        for (const auto& subscription : m_subscriptions) {
+            if (subscription->owner)
+                return true;
+        }
+        return false;
+    }
+
     // An error in one handler is logged and does not keep the event from the others.
     void Raise(Args... args) const
     {

@@ -22,10 +22,10 @@ public:
 private:
     void Update() override;
 
+    void Steer(int sideways, int upwards);
     void SetSlow(bool isSlow);
 
     Ref<CoopHero> m_coopHero;
-    float speed = 6;
     bool m_isSlow = false;
 };
 

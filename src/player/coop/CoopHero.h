@@ -16,6 +16,11 @@ class ZivuvirBomb;
 class CoopHero final : public Ship {
 public:
     static constexpr int FIRE_START_COUNT = 3;
+    // Where the ship comes in.
+    static constexpr float kLane = 2.9f;
+
+    // The hero that player 1 did not choose.
+    static int HeroIndex();
 
     // On the same object; there from `Awake` on.
     Ref<CoopControl> m_coopControl;

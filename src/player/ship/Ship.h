@@ -56,10 +56,15 @@ protected:
     static constexpr int kInvincibleFrames = 220;
     static constexpr int kLeadInFrames = 90;
     static constexpr int kDrainInterval = 5;
+    static constexpr int kDrainCycle = 60;
+    static constexpr int kVolleyInterval = 3;
+    static constexpr int kHomingInterval = 30;
 
     void AddHitBox();
     // Finds the services and children, hides the shield and the glow, and takes the difficulty's luck.
     void SetUpShip();
+    // Swaps Zivuvir's lanterns for the girl's weapons.
+    void BoardGirl(bool isCoopShip);
 
     // Whether a shot costs a life; it draws on the ship's luck.
     bool IsHurtBy(Missile2D::MissileType missileType) const;
@@ -75,12 +80,15 @@ protected:
     {
         return modeState == MODE_STATE_SOUL_COLLECT || modeState == MODE_STATE_SECOND_COLLECT;
     }
+    bool IsHomingDue() const { return IsCollecting() && shootFrame % kHomingInterval == 0; }
+    void AnnounceGauge();
+    void ShowReadyGlow();
+    void BeginSoulCollection();
     // Enters the second collection; `leadIn` begins with `WaitOutLeadIn` and is cut short by death.
     void BeginSecondCollection(bool isCoopShip, Routine leadIn);
     Routine WaitOutLeadIn();
+    void EndCollection();
     void PlaySecondColEffect();
-    // Tells the girl's weapons of the mode, if she flies this ship.
-    void UpdateGirlMode();
 
     int modeState = MODE_STATE_NORMAL;
     int grazeCount = 0;    // the soul gauge
@@ -97,12 +105,16 @@ protected:
     Ref<CameraMover> uiCamera;
     Ref<FxSoundPlayer> sfxPlayer;
     Ref<InGameUI> ingameUI;
-    Ref<SoulCountUI> spiritGem;
-    Ref<SoulCollectDirection> soulCollectDrection;
 
 private:
+    void HideReadyGlow();
+    // Tells the girl's weapons of the mode, if she flies this ship.
+    void UpdateGirlMode();
+
     Ref<GameObject> heroShiled;
     Ref<EffectManager> effManager;
+    Ref<SoulCountUI> spiritGem;
+    Ref<SoulCollectDirection> soulCollectDrection;
     Ref<SecondCollectionUI> secondColUI;
     RoutineId m_leadIn{};
     bool isInvincible = false;

@@ -21,7 +21,7 @@ public:
     static constexpr int kGirlSoul = 3;
 
     // "GameManager" and "SFXPlayer" must exist.
-    explicit HeroBullet(int bulletType);
+    explicit HeroBullet(int type);
 
     // The caller sets `active`. `bulletSpeed` is in units per frame.
     void SetBulletInfo(int bulletdir, float bulletSpeed, Vec3 pos, bool isShowEffect);

@@ -6,14 +6,14 @@
 namespace lf {
 
 class EnemyHitEffect;
-class SpriteRenderer;
+class Renderer;
 
 // A wisp that circles until it happens to face its enemy and then darts at it, ever faster. It is all
 // show: enemies take no damage from it. It hides itself in its first frame.
 class HomingShot final : public BaseObject {
 public:
     Template damageEffect; // every shot has a spark of its own
-    Ref<SpriteRenderer> picture;
+    std::vector<Ref<Renderer>> renderers; // all that fades with it
 
     void StartLockOnLaser(Vec3 startPos, float dir);
     void SearchTarget();
@@ -33,7 +33,8 @@ private:
     void Home();
     void Steer();
     void Advance();
-    float DirToTarget() const;
+    void Burst();
+    void SetOpacity(float opacity);
 
     Missile2D missile{Missile2D::MissileType::HomingShot};
     Ref<EnemyHitEffect> enemyHitEffect;

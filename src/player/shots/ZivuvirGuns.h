@@ -31,6 +31,7 @@ private:
     void ShootLasers(const Spread& spread);
 
     ShotOwner m_owner = ShotOwner::Player1;
+    const Spread* m_laserSpread = nullptr; // the one that the outer lasers stand in
     Ref<GameObject> m_ship;
     Ref<BulletManager> m_bullets;
     Ref<FxSoundPlayer> m_sounds;

@@ -1,0 +1,200 @@
+#include "player/HeroControl.h"
+
+#include "?/GameTouchControlsManager.h"
+#include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/prefs/PrefKey.h"
+#include "engine/input/Input.h"
+#include "frontend/pause/PauseMenu.h"
+#include "player/Hero.h"
+#include "player/coop/CoopHero.h"
+#include "player/hud/InGameUI.h"
+#include "player/ship/Steering.h"
+#include "scoring/ScoreUI.h"
+
+#include <algorithm>
+
+namespace lf {
+namespace {
+
+void LogPad(std::string_view news, const PadInfo& pad)
+{
+    Log::Info("A controller {}! Name = {} Id = {} Type = {}", news, pad.name, pad.id, pad.type);
+}
+
+// An axis pushed half way sets the flag of that side; only a centred one clears them.
+void ReadDpadAxis(float axis, bool& negative, bool& positive)
+{
+    if (axis >= Steering::kStickThreshold)
+        positive = true;
+    else if (axis <= -Steering::kStickThreshold)
+        negative = true;
+    else if (axis == 0)
+        negative = positive = false;
+}
+
+} // namespace
+
+HeroControl::Directions HeroControl::Directions::Read()
+{
+    const InputPlayer& input = Input::Player(0);
+    const float x = input.GetAxis(Axis::JoystickX);
+    const float y = input.GetAxis(Axis::JoystickY);
+    return {.left = x < -Steering::kStickThreshold || input.IsHeld(Action::Left),
+            .right = x > Steering::kStickThreshold || input.IsHeld(Action::Right),
+            .up = y < -Steering::kStickThreshold || input.IsHeld(Action::Up),
+            .down = y > Steering::kStickThreshold || input.IsHeld(Action::Down)};
+}
+
+void HeroControl::Awake()
+{
+    player = GetComponent<Hero>();
+    scoreUI = Find<ScoreUI>("Score");
+    pauseMenu = Find<PauseMenu>("PauseMenu");
+    ingameUI = Find<InGameUI>("InGameUI");
+    controlsManager = Find<GameTouchControlsManager>("Touch Controller");
+
+    // A scene left in the middle of a warning must not forbid pausing in this one.
+    CustomPlayerPrefs::SetInt(PrefKey::BOSSWARNINGACTIVE, 0);
+
+    Input::PadConnected().Subscribe(*this, &HeroControl::OnControllerConnected);
+    Input::PadDisconnected().Subscribe(*this, &HeroControl::OnControllerDisconnected);
+    Input::PadDisconnecting().Subscribe(*this, &HeroControl::OnControllerPreDisconnect);
+    m_externalControllerConnected = Input::Player(0).PadCount() > 0;
+}
+
+void HeroControl::Start()
+{
+    m_restart = RunCounters::Load();
+    if (EnvValue::IS_COOP_MODE)
+        m_coopHero = Find<CoopHero>("CoopHero");
+    // In boss rush there is nothing to shoot at before the first warning has passed.
+    pauseShooting(CustomPlayerPrefs::GetInt(PrefKey::GAMEMODE) == EnvValue::GAME_MODE_BOSSRUSH);
+}
+
+void HeroControl::Update()
+{
+    if (m_isChangeScnee)
+        return;
+    if (CustomPlayerPrefs::GetInt(PrefKey::BOSSWARNINGACTIVE) == 0)
+        ProcessPauseKeys();
+    if (isEscape)
+        return;
+    ProcessAttackInput();
+    m_held = Directions::Read();
+}
+
+void HeroControl::OnMessage(std::string_view message)
+{
+    if (message == Message::OnResumeGame)
+        isEscape = false;
+}
+
+void HeroControl::pauseShooting(bool value)
+{
+    shootPaused = value;
+    isZKeyDown = !value;
+}
+
+void HeroControl::InitKey()
+{
+    m_held = {};
+    isCKeyDown = isXKeyDown = false;
+    isZKeyDown = true;
+}
+
+void HeroControl::ProcessAttackInput()
+{
+    const InputPlayer& input = Input::Player(0);
+    if (input.WasPressed(Action::Shoot))
+        isZKeyDown = !isZKeyDown;
+
+    const bool isSkillTapped = ProcessTaps();
+    isCKeyDown = (isSkillTapped || input.WasPressed(Action::Skill)) && !input.WasReleased(Action::Skill);
+
+    const bool hasSecondFinger = controlsManager->IsTouchActive() && Input::Touches().size() > 1;
+    isXKeyDown = input.IsHeld(Action::SlowMove) || hasSecondFinger;
+}
+
+bool HeroControl::ProcessTaps()
+{
+    const std::span<const Touch> touches = Input::Touches();
+    const int touchCount = static_cast<int>(touches.size());
+
+    if (Time::Now() - m_lastSkillTapTimestamp > m_skillActivationTimeout) {
+        // A lone tap switches auto-fire; a finger that is still down is steering.
+        if (m_continuousSkillTaps == 1 && touchCount < m_touchCountOnLastTap)
+            isZKeyDown = !isZKeyDown;
+        m_continuousSkillTaps = 0;
+    }
+
+    if (std::ranges::find(touches, TouchPhase::Began, &Touch::phase) != touches.end()) {
+        if (m_continuousSkillTaps == 0)
+            m_touchCountOnLastTap = touchCount;
+        if (touchCount == m_touchCountOnLastTap) {
+            ++m_continuousSkillTaps;
+            m_lastSkillTapTimestamp = Time::Now();
+        }
+    }
+
+    if (m_continuousSkillTaps < m_debugActivationCount)
+        return false;
+    m_continuousSkillTaps = 0;
+    return true;
+}
+
+void HeroControl::ProcessDpadInput()
+{
+    ReadDpadAxis(Input::Player(0).GetAxis(Axis::DpadX), m_held.left, m_held.right);
+    ReadDpadAxis(Input::Player(0).GetAxis(Axis::DpadY), m_held.down, m_held.up);
+}
+
+void HeroControl::UpdateMovementKey(bool keyPressed, Vec2 step)
+{
+    if (keyPressed)
+        targetMovementPosition = (isMovementKeyDown ? targetMovementPosition : player->GetPosition()) - step;
+    isMovementKeyDown = keyPressed;
+}
+
+Vec2 HeroControl::GetWorldPosFromScreenPos(Vec2 screenPoint) const
+{
+    return controlsManager->GetWorldPosFromScreenPos(screenPoint);
+}
+
+void HeroControl::Vibrate(float motorLevel, float duration)
+{
+    Input::Player(0).Vibrate(motorLevel, duration);
+}
+
+void HeroControl::UpdateExternalControllerStatus(bool status)
+{
+    const bool hasChanged = std::exchange(m_externalControllerConnected, status) != status;
+    if (!hasChanged || !ExternalControllerConnectedStatusChange.HasSubscribers())
+        return;
+    ExternalControllerConnectedStatusChange.Raise(status);
+    if (!isEscape)
+        pauseTrigger = true;
+}
+
+void HeroControl::OnControllerConnected(const PadInfo& pad)
+{
+    LogPad("was connected", pad);
+    InputPlayer& input = Input::Player(0);
+    input.ClearPadMaps();
+    input.LoadDefaultPadMaps();
+    UpdateExternalControllerStatus(true);
+}
+
+void HeroControl::OnControllerDisconnected(const PadInfo& pad)
+{
+    LogPad("was disconnected", pad);
+    if (Input::Player(0).PadCount() == 0)
+        UpdateExternalControllerStatus(false);
+}
+
+void HeroControl::OnControllerPreDisconnect(const PadInfo& pad)
+{
+    LogPad("is being disconnected", pad);
+}
+
+} // namespace lf
