@@ -1,7 +1,7 @@
 #include "player/Hero.h"
 
-#include "?/CameraShake.h"
-#include "?/FxSoundPlayer.h"
+#include "core/camera/CameraShake.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "core/EnvValue.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "core/prefs/PrefKey.h"
@@ -175,7 +175,7 @@ void Hero::ProcessShoot()
 
 void Hero::FireVolley()
 {
-    sfxPlayer->PlayFx(FxSoundPlayer::HERO_SHOT);
+    sfxPlayer->PlayFxSound(FxSoundPlayer::HERO_SHOT);
     if (girlShoot) {
         isSlowMode ? girlShoot->ShootSlow() : girlShoot->ShootNormal();
         return;

@@ -1,6 +1,6 @@
 #include "player/HeroControl.h"
 
-#include "?/GameTouchControlsManager.h"
+#include "core/input/GameTouchControlsManager.h"
 #include "core/EnvValue.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "core/prefs/PrefKey.h"
@@ -158,7 +158,7 @@ void HeroControl::UpdateMovementKey(bool keyPressed, Vec2 step)
 
 Vec2 HeroControl::GetWorldPosFromScreenPos(Vec2 screenPoint) const
 {
-    return controlsManager->GetWorldPosFromScreenPos(screenPoint);
+    return GameTouchControlsManager::GetWorldPosFromScreenPos(screenPoint);
 }
 
 void HeroControl::Vibrate(float motorLevel, float duration)

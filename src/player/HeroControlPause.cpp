@@ -2,7 +2,7 @@
 
 #include "player/HeroControl.h"
 
-#include "?/PlatformManager.h"
+#include "core/platform/PlatformManager.h"
 #include "core/EnvValue.h"
 #include "engine/input/Input.h"
 #include "frontend/pause/PauseMenu.h"
@@ -150,7 +150,7 @@ void HeroControl::ExitToTitle()
 {
     scoreUI->SaveHighScore();
     if (!EnvValue::IS_COOP_MODE) {
-        ScoreManager::SScoreInfo row;
+        SScoreInfo row;
         row.mode = Prefs::GetInt(PrefKey::GAMEMODE);
         row.score = Prefs::GetString(PrefKey::SCORE);
         row.soulCount = Prefs::GetString(PrefKey::SCOREITEMCOUNTALL);

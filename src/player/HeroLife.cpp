@@ -2,8 +2,8 @@
 
 #include "player/Hero.h"
 
-#include "?/CameraShake.h"
-#include "?/FxSoundPlayer.h"
+#include "core/camera/CameraShake.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "core/EnvValue.h"
 #include "engine/base/Log.h"
 #include "player/HeroControl.h"
@@ -24,9 +24,9 @@ void Hero::Hit(Missile2D::MissileType missileType)
 {
     if (!IsHurtBy(missileType))
         return;
-    cameraShake->ShakeOn(CameraShake::kHorizontal);
+    cameraShake->ShakeOn(CameraShake::kShakeHorizontal);
     ingameUI->SetLifeCount(ingameUI->GetLifeCount() - 1, false);
-    sfxPlayer->PlayFx(FxSoundPlayer::HERO_DAMAGE);
+    sfxPlayer->PlayFxSound(FxSoundPlayer::HERO_DAMAGE);
     if (!StartDeadSequence())
         Recoil();
 }

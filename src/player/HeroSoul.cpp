@@ -2,9 +2,9 @@
 
 #include "player/Hero.h"
 
-#include "?/BulletManager.h"
-#include "?/CameraShake.h"
-#include "?/PlatformManager.h"
+#include "bullets/BulletManager.h"
+#include "core/camera/CameraShake.h"
+#include "core/platform/PlatformManager.h"
 #include "core/EnvValue.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "core/prefs/PrefKey.h"
@@ -130,7 +130,7 @@ void Hero::ProcessSkillKey()
 void Hero::StartSoulCollect()
 {
     BeginSoulCollection();
-    cameraShake->ShakeOn(CameraShake::kHorizontal);
+    cameraShake->ShakeOn(CameraShake::kShakeHorizontal);
     StartRoutine(StartInvincible(kInvincibleFrames));
     isReadySecondColldect = true;
 }
@@ -148,7 +148,7 @@ void Hero::StartSecondCollect()
 
 void Hero::StartSecondSoulCollect()
 {
-    cameraShake->ShakeOn(CameraShake::kLong);
+    cameraShake->ShakeOn(CameraShake::kShakeLong);
     BeginSecondCollection(false, SecondCollect());
 }
 

@@ -53,6 +53,7 @@ void AddFlags(CLI::App& app, Options& options)
            "connect|disconnect")
         ->check(CLI::ExistingFile);
     app.add_flag("--monkey", options.monkey, "Random keys, touches, pauses and pad changes");
+    app.add_flag("--invincible", options.invincible, "The ships take no hits");
 
     AddPairFlag(app, "--shot", "FRAME:FILE", ':', "Write that frame as a PNG; the first frame is 1",
                 [&](const std::string& frame, const std::string& file) {

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "playtest/GameWatcher.h"
 #include "playtest/InputScript.h"
+#include "playtest/Invincibility.h"
 #include "playtest/Monkey.h"
 
 namespace lf::playtest {
@@ -43,6 +44,8 @@ std::vector<std::unique_ptr<Instrument>> MakeInstruments(const Options& options)
     if (options.monkey)
         instruments.push_back(std::make_unique<Monkey>(options.seed));
     instruments.push_back(std::make_unique<GameWatcher>());
+    if (options.invincible)
+        instruments.push_back(std::make_unique<Invincibility>());
     return instruments;
 }
 

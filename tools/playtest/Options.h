@@ -27,6 +27,7 @@ struct Options {
 
     std::string script; // the text of an `InputScript`
     bool monkey = false;
+    bool invincible = false;
 
     std::vector<Shot> shots;
     bool draw = false;

@@ -1,8 +1,8 @@
 #include "player/coop/CoopHero.h"
 
-#include "?/BulletManager.h"
-#include "?/CameraMover.h"
-#include "?/FxSoundPlayer.h"
+#include "bullets/BulletManager.h"
+#include "core/camera/CameraMover.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "core/EnvValue.h"
 #include "core/Util.h"
 #include "player/Hero.h"
@@ -172,7 +172,7 @@ void CoopHero::StartSoulColMode()
 
 void CoopHero::StartSecondSoulColMode()
 {
-    uiCamera->ShakeOn(CameraMover::kLong);
+    uiCamera->ShakeOn(CameraMover::kShakeLong);
     SpendBomb();
     BeginSecondCollection(true, SeoncdCollectCoroutine());
 }
@@ -222,9 +222,9 @@ void CoopHero::Hit(Missile2D::MissileType missileType)
 {
     if (!IsHurtBy(missileType))
         return;
-    uiCamera->ShakeOn(CameraMover::kHorizontal);
+    uiCamera->ShakeOn(CameraMover::kShakeHorizontal);
     ingameUI->SetLifeCount(ingameUI->GetCoopLifeCount() - 1, true);
-    sfxPlayer->PlayFx(FxSoundPlayer::HERO_DAMAGE);
+    sfxPlayer->PlayFxSound(FxSoundPlayer::HERO_DAMAGE);
     if (!StartDeadSequence())
         Recoil();
 }

@@ -1,6 +1,6 @@
 #include "player/girl/Funnel.h"
 
-#include "?/BulletManager.h"
+#include "bullets/BulletManager.h"
 #include "core/EnvValue.h"
 #include "engine/base/Random.h"
 #include "player/shots/ShotMotion.h"

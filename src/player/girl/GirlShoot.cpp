@@ -1,6 +1,6 @@
 #include "player/girl/GirlShoot.h"
 
-#include "?/BulletManager.h"
+#include "bullets/BulletManager.h"
 #include "core/EnvValue.h"
 #include "core/Util.h"
 #include "player/girl/Funnel.h"

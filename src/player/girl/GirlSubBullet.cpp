@@ -1,6 +1,6 @@
 #include "player/girl/GirlSubBullet.h"
 
-#include "?/Target2D.h"
+#include "bullets/Target2D.h"
 #include "engine/base/Random.h"
 #include "player/shots/ShotMotion.h"
 

@@ -1,10 +1,10 @@
 #include "player/ship/Ship.h"
 
-#include "?/BulletManager.h"
-#include "?/CameraMover.h"
-#include "?/EffectManager.h"
-#include "?/FxSoundPlayer.h"
-#include "?/Target2D.h"
+#include "bullets/BulletManager.h"
+#include "core/camera/CameraMover.h"
+#include "bullets/effects/EffectManager.h"
+#include "core/audio/FxSoundPlayer.h"
+#include "bullets/Target2D.h"
 #include "core/Difficulty.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "core/prefs/PrefKey.h"
@@ -31,7 +31,7 @@ constexpr int kPoseFrame = 40; // of the lead-in
 void Ship::AddHitBox()
 {
     if (!GetComponent<Target2D>())
-        gameObject.AddComponent<Target2D>().targetType = Target2D::TargetType::Hero;
+        gameObject.AddComponent<Target2D>(Target2D::TargetType::Hero);
 }
 
 void Ship::SetUpShip()
@@ -145,7 +145,7 @@ void Ship::Rejoin()
 
 void Ship::AnnounceGauge()
 {
-    sfxPlayer->PlayFx(FxSoundPlayer::GAUGE_MAX);
+    sfxPlayer->PlayFxSound(FxSoundPlayer::GAUGE_MAX);
     soulCollectDrection->StartSoulColReady();
 }
 
@@ -168,7 +168,7 @@ void Ship::BeginSoulCollection()
     HideReadyGlow();
     bulletManager->HideBullet(0);
     soulCollectDrection->StartSoulCollect();
-    uiCamera->ShakeOn(CameraMover::kLong);
+    uiCamera->ShakeOn(CameraMover::kShakeLong);
     spiritGem->StartSoulCollect(0);
     UpdateGirlMode();
     if (girlShoot)
@@ -180,7 +180,7 @@ void Ship::BeginSecondCollection(bool isCoopShip, Routine leadIn)
     modeState = MODE_STATE_SECOND_COLLECT;
     effManager->StartSoulCollectEffect(isCoopShip);
     soulCollectDrection->StartSoulFadeOut();
-    sfxPlayer->PlayFx(FxSoundPlayer::READY_SOUL_MODE);
+    sfxPlayer->PlayFxSound(FxSoundPlayer::READY_SOUL_MODE);
     UpdateGirlMode();
     if (girlShoot)
         girlShoot->StartSubShoot(GirlShoot::kFullWings);
@@ -198,7 +198,7 @@ Routine Ship::WaitOutLeadIn()
     co_await NextFrame();
     spiritGem->StartSoulCollect(1);
     secondColUI->StartSecondCollection();
-    sfxPlayer->PlayFx(FxSoundPlayer::START_SOUL_COLLECT_MODE);
+    sfxPlayer->PlayFxSound(FxSoundPlayer::START_SOUL_COLLECT_MODE);
     bulletManager->HideBullet(0);
     PlaySecondColEffect();
 }

@@ -1,11 +1,11 @@
 #include "player/shots/HeroBullet.h"
 
-#include "?/BulletManager.h"
-#include "?/DrawBullets.h"
-#include "?/EnemyHitEffect.h"
-#include "?/FxSoundPlayer.h"
-#include "?/ScoreSoulManager.h"
-#include "?/Target2D.h"
+#include "bullets/BulletManager.h"
+#include "bullets/DrawBullets.h"
+#include "bullets/effects/EnemyHitEffect.h"
+#include "core/audio/FxSoundPlayer.h"
+#include "scoring/ScoreSoulManager.h"
+#include "bullets/Target2D.h"
 #include "engine/base/Log.h"
 #include "player/shots/ShotMotion.h"
 
@@ -56,7 +56,7 @@ void HeroBullet::Update()
         return;
     }
     posVec += nextPosVec;
-    DrawBullets::DrawBullet(posVec.x, posVec.y, 1, kFirstPicture + bulletType, dir);
+    DrawBullets::DrawBullet(posVec.x, posVec.y, 1, kFirstPicture + bulletType, static_cast<float>(dir));
 
     if (Target2D* target = Target2D::CheckForCollision(Target2D::TargetType::Enemy, posVec, *this)) {
         if (const Ref<EnemyHitEffect> spark = bulletManager->GetDamageEff())
@@ -68,14 +68,14 @@ void HeroBullet::Update()
 
 void HeroBullet::OnTriggerEnter(GameObject& other)
 {
-    if (other.tag == kEnemyTag)
+    if (other.tag == EnemyBase::kTag)
         Burst();
 }
 
 void HeroBullet::Burst()
 {
-    sfxPlayer->PlayFx(FxSoundPlayer::ENEMY_HIT);
-    soulManager->SpawnScoreSoul(posVec, 1);
+    sfxPlayer->PlayFxSound(FxSoundPlayer::ENEMY_HIT);
+    soulManager->SpawnScoreSoul(posVec, ScoreCoin::STATE_HOMING);
     EndBullet();
 }
 

@@ -1,9 +1,9 @@
 #include "player/shots/HeroLaserBullet.h"
 
-#include "?/BulletManager.h"
-#include "?/EnemyHitEffect.h"
-#include "?/FxSoundPlayer.h"
-#include "?/Target2D.h"
+#include "bullets/BulletManager.h"
+#include "bullets/effects/EnemyHitEffect.h"
+#include "core/audio/FxSoundPlayer.h"
+#include "bullets/Target2D.h"
 #include "player/shots/ShotMotion.h"
 
 #include <algorithm>
@@ -60,7 +60,7 @@ void HeroLaserBullet::Update()
 
 void HeroLaserBullet::OnTriggerEnter(GameObject& other)
 {
-    if (other.tag == kEnemyTag)
+    if (other.tag == EnemyBase::kTag)
         Spark();
 }
 
@@ -68,7 +68,7 @@ void HeroLaserBullet::Spark()
 {
     if (const Ref<EnemyHitEffect> spark = bulletManager->GetDamageEff())
         spark->StartEffect(transform.Position());
-    sfxPlayer->PlayFx(FxSoundPlayer::ENEMY_HIT);
+    sfxPlayer->PlayFxSound(FxSoundPlayer::ENEMY_HIT);
 }
 
 } // namespace lf

@@ -1,6 +1,6 @@
 #include "player/shots/HeroShot.h"
 
-#include "?/BulletManager.h"
+#include "bullets/BulletManager.h"
 #include "player/shots/HeroBullet.h"
 
 namespace lf {

@@ -1,7 +1,7 @@
 #include "player/shots/HomingShot.h"
 
-#include "?/EnemyHitEffect.h"
-#include "?/Target2D.h"
+#include "bullets/effects/EnemyHitEffect.h"
+#include "bullets/Target2D.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Renderer.h"
 #include "player/shots/ShotMotion.h"
@@ -128,7 +128,7 @@ void HomingShot::Advance()
 
 void HomingShot::OnTriggerEnter(GameObject& other)
 {
-    if (other.tag == kEnemyTag)
+    if (other.tag == EnemyBase::kTag)
         Burst();
 }
 

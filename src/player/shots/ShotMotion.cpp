@@ -7,7 +7,7 @@ namespace lf {
 
 Ref<GameObject> PickRandomEnemy()
 {
-    const std::vector<GameObject*> enemies = FindAllWithTag(kEnemyTag);
+    const std::vector<GameObject*> enemies = FindAllWithTag(EnemyBase::kTag);
     if (enemies.empty())
         return nullptr;
     return enemies[Random::Below(0, static_cast<int>(enemies.size()))];

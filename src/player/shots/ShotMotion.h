@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Util.h"
+#include "stage/enemies/EnemyBase.h"
 
 namespace lf {
 
@@ -31,8 +32,6 @@ struct ShotBounds {
 
 // Where spent shots wait.
 inline constexpr Vec3 kShotParking{999, 999, 0};
-
-inline constexpr std::string_view kEnemyTag = "Enemy";
 
 // Any one of the active enemies; absent when there is none.
 Ref<GameObject> PickRandomEnemy();

@@ -1,6 +1,6 @@
 #include "player/shots/ZivuvirBomb.h"
 
-#include "?/FxSoundPlayer.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "engine/scene/Scene.h"
 #include "player/shots/ZivuvirBombShoot.h"
 
@@ -30,7 +30,7 @@ Routine ZivuvirBomb::LightColumns()
     for (int shootStep = 0; shootStep < kColumnCount; ++shootStep) {
         co_await Frames(shootStep == 0 ? 1 : kColumnInterval);
         m_columns[shootStep]->StartBomob();
-        sfxPlayer->PlayFx(FxSoundPlayer::ZIVUVIR_BOMB);
+        sfxPlayer->PlayFxSound(FxSoundPlayer::ZIVUVIR_BOMB);
     }
     isStartBomb = false;
 }

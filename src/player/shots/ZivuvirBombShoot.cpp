@@ -1,7 +1,7 @@
 #include "player/shots/ZivuvirBombShoot.h"
 
-#include "?/CameraShake.h"
-#include "?/Target2D.h"
+#include "core/camera/CameraShake.h"
+#include "bullets/Target2D.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
 
@@ -41,7 +41,7 @@ void ZivuvirBombShoot::StartBomob()
     gameObject.SetActive(true);
     isVisible = false;
     hitTargets.clear();
-    camera->ShakeOn(CameraShake::kHorizontal);
+    camera->ShakeOn(CameraShake::kShakeHorizontal);
     StartRoutine(Burn());
 }
 

@@ -1,7 +1,7 @@
 #include "player/shots/ZivuvirGuns.h"
 
-#include "?/BulletManager.h"
-#include "?/FxSoundPlayer.h"
+#include "bullets/BulletManager.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "core/EnvValue.h"
 #include "player/shots/HeroLaser.h"
 #include "player/shots/HeroLaserBullet.h"
@@ -116,7 +116,7 @@ void ZivuvirGuns::ShootLasers(const Spread& spread)
 
 void ZivuvirGuns::ShootHoming()
 {
-    m_sounds->PlayFx(FxSoundPlayer::HOMING_SHOT);
+    m_sounds->PlayFxSound(FxSoundPlayer::HOMING_SHOT);
     for (float dir = 0; dir < 360; dir += 45) {
         if (const Ref<HomingShot> shot = m_bullets->GetHomingShot())
             shot->StartLockOnLaser(m_ship->transform.Position(), dir);
