@@ -1,8 +1,8 @@
 #include "player/Hero.h"
 
-#include "core/camera/CameraShake.h"
-#include "core/audio/FxSoundPlayer.h"
 #include "core/EnvValue.h"
+#include "core/audio/FxSoundPlayer.h"
+#include "core/camera/CameraShake.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "core/prefs/PrefKey.h"
 #include "engine/animation/SkeletonAnimation.h"

@@ -1,7 +1,7 @@
 #include "player/HeroControl.h"
 
-#include "core/input/GameTouchControlsManager.h"
 #include "core/EnvValue.h"
+#include "core/input/GameTouchControlsManager.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "core/prefs/PrefKey.h"
 #include "engine/input/Input.h"

@@ -2,8 +2,8 @@
 
 #include "player/HeroControl.h"
 
-#include "core/platform/PlatformManager.h"
 #include "core/EnvValue.h"
+#include "core/platform/PlatformManager.h"
 #include "engine/input/Input.h"
 #include "frontend/pause/PauseMenu.h"
 #include "player/Hero.h"
@@ -56,7 +56,8 @@ void HeroControl::ProcessPauseKeys()
     const bool areContinueKeys = m_coopHero && player->IsDead() && !isEscape;
     if (hasPadChanged || (isPausePressed && !areContinueKeys))
         TogglePause();
-    else if (areContinueKeys && player->IsAwaitingContinue() && (isPausePressed || input.WasPressed(Action::Enter)))
+    else if (areContinueKeys && player->IsAwaitingContinue() &&
+             (isPausePressed || input.WasPressed(Action::Enter)))
         player->StartContinue(false);
 
     if (isEscape)

@@ -2,9 +2,9 @@
 
 #include "player/Hero.h"
 
-#include "core/camera/CameraShake.h"
-#include "core/audio/FxSoundPlayer.h"
 #include "core/EnvValue.h"
+#include "core/audio/FxSoundPlayer.h"
+#include "core/camera/CameraShake.h"
 #include "engine/base/Log.h"
 #include "player/HeroControl.h"
 #include "player/hud/InGameUI.h"

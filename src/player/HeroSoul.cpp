@@ -3,9 +3,9 @@
 #include "player/Hero.h"
 
 #include "bullets/BulletManager.h"
+#include "core/EnvValue.h"
 #include "core/camera/CameraShake.h"
 #include "core/platform/PlatformManager.h"
-#include "core/EnvValue.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "core/prefs/PrefKey.h"
 #include "player/HeroControl.h"

@@ -52,7 +52,9 @@ void CoopControl::ProcessJoystickInput()
 {
     const int sideways = Push(Axis::JoystickX);
     Steer(sideways, -Push(Axis::JoystickY));
-    m_coopHero->SetAnimation(sideways > 0 ? Ship::MOTION_RIGHT : sideways < 0 ? Ship::MOTION_LEFT : Ship::MOTION_WAIT);
+    m_coopHero->SetAnimation(sideways > 0   ? Ship::MOTION_RIGHT
+                             : sideways < 0 ? Ship::MOTION_LEFT
+                                            : Ship::MOTION_WAIT);
 
     // By the key's state, not its edges: a release during a pause or a knock-back must count too.
     if (Keys().IsHeld(Action::SlowMove) != m_isSlow)

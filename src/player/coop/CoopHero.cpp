@@ -1,10 +1,10 @@
 #include "player/coop/CoopHero.h"
 
 #include "bullets/BulletManager.h"
-#include "core/camera/CameraMover.h"
-#include "core/audio/FxSoundPlayer.h"
 #include "core/EnvValue.h"
 #include "core/Util.h"
+#include "core/audio/FxSoundPlayer.h"
+#include "core/camera/CameraMover.h"
 #include "player/Hero.h"
 #include "player/coop/CoopControl.h"
 #include "player/coop/CoopHeroMotion.h"

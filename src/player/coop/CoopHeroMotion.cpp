@@ -9,7 +9,8 @@ namespace lf {
 void CoopHeroMotion::Awake()
 {
     m_coopHero = GetComponent<CoopHero>();
-    m_puppet.Choose(gameObject, CoopHero::HeroIndex()).completed.Subscribe(*this, &CoopHeroMotion::AnimationEnd);
+    m_puppet.Choose(gameObject, CoopHero::HeroIndex())
+        .completed.Subscribe(*this, &CoopHeroMotion::AnimationEnd);
 }
 
 Routine CoopHeroMotion::ProcessFirstPos()

@@ -42,7 +42,8 @@ void GirlSubBullet::Update()
     if (!isStart || isPause || !Step())
         return;
     // A hit in every frame is plenty: each counts as a plain shot.
-    if (Target2D* target = Target2D::CheckForCollision(Target2D::TargetType::Enemy, transform.Position(), missile))
+    if (Target2D* target =
+            Target2D::CheckForCollision(Target2D::TargetType::Enemy, transform.Position(), missile))
         target->Hit(Missile2D::MissileType::HeroBullet);
 }
 
@@ -84,7 +85,8 @@ bool GirlSubBullet::Aim()
 {
     const Ref<GameObject> enemy = PickRandomEnemy();
     const bool hasTarget = enemy && enemy->transform.Position().x <= kRightmostTarget;
-    nextDir = hasTarget ? DirBetween(transform, enemy->transform) : static_cast<float>(Random::Below(30, 150));
+    nextDir =
+        hasTarget ? DirBetween(transform, enemy->transform) : static_cast<float>(Random::Below(30, 150));
     PointAlong(transform, nextDir);
     bulletState = State::Fly;
     return hasTarget;

@@ -2,12 +2,12 @@
 
 #include "bullets/BulletManager.h"
 #include "bullets/DrawBullets.h"
+#include "bullets/Target2D.h"
 #include "bullets/effects/EnemyHitEffect.h"
 #include "core/audio/FxSoundPlayer.h"
-#include "scoring/ScoreSoulManager.h"
-#include "bullets/Target2D.h"
 #include "engine/base/Log.h"
 #include "player/shots/ShotMotion.h"
+#include "scoring/ScoreSoulManager.h"
 
 namespace lf {
 namespace {

@@ -1,9 +1,9 @@
 #include "player/shots/HeroLaserBullet.h"
 
 #include "bullets/BulletManager.h"
+#include "bullets/Target2D.h"
 #include "bullets/effects/EnemyHitEffect.h"
 #include "core/audio/FxSoundPlayer.h"
-#include "bullets/Target2D.h"
 #include "player/shots/ShotMotion.h"
 
 #include <algorithm>
@@ -50,7 +50,8 @@ void HeroLaserBullet::Update()
     }
     transform.Move(nextPosVec);
 
-    Target2D* target = Target2D::CheckForCollision(Target2D::TargetType::Enemy, transform.Position(), missile);
+    Target2D* target =
+        Target2D::CheckForCollision(Target2D::TargetType::Enemy, transform.Position(), missile);
     if (target && std::ranges::count(enemiesHit, target) == 0) {
         Spark();
         target->Hit(missile.missileType);

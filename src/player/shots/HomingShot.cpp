@@ -1,7 +1,7 @@
 #include "player/shots/HomingShot.h"
 
-#include "bullets/effects/EnemyHitEffect.h"
 #include "bullets/Target2D.h"
+#include "bullets/effects/EnemyHitEffect.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Renderer.h"
 #include "player/shots/ShotMotion.h"

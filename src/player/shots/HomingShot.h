@@ -12,7 +12,7 @@ class Renderer;
 // show: enemies take no damage from it. It hides itself in its first frame.
 class HomingShot final : public BaseObject {
 public:
-    Template damageEffect; // every shot has a spark of its own
+    Template damageEffect;                // every shot has a spark of its own
     std::vector<Ref<Renderer>> renderers; // all that fades with it
 
     void StartLockOnLaser(Vec3 startPos, float dir);

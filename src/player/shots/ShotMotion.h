@@ -27,7 +27,10 @@ inline void PointAlong(Transform& transform, float dir)
 struct ShotBounds {
     float left, right, bottom, top;
 
-    constexpr bool Contains(Vec3 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+    constexpr bool Contains(Vec3 p) const
+    {
+        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+    }
 };
 
 // Where spent shots wait.

@@ -1,7 +1,7 @@
 #include "player/shots/ZivuvirBombShoot.h"
 
-#include "core/camera/CameraShake.h"
 #include "bullets/Target2D.h"
+#include "core/camera/CameraShake.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
 
@@ -21,7 +21,7 @@ constexpr float kReach = 20;
 void ZivuvirBombShoot::Awake()
 {
     camera = Find<CameraShake>("GameManager");
-    for (int i = 0; Flame& flame : m_flames)
+    for (int i = 0; Flame & flame : m_flames)
         flame.particles = FindChild<ParticleSystem>("Bomb" + std::to_string(i++));
 }
 
@@ -70,7 +70,8 @@ void ZivuvirBombShoot::FlareUp()
 
 void ZivuvirBombShoot::DieDown()
 {
-    Target2D* target = Target2D::CheckForCollision(Target2D::TargetType::Enemy, transform.Position(), missile);
+    Target2D* target =
+        Target2D::CheckForCollision(Target2D::TargetType::Enemy, transform.Position(), missile);
     if (target && std::ranges::count(hitTargets, target) == 0) {
         hitTargets.push_back(target);
         target->Hit(missile.missileType);

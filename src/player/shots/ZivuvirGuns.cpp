@@ -1,8 +1,8 @@
 #include "player/shots/ZivuvirGuns.h"
 
 #include "bullets/BulletManager.h"
-#include "core/audio/FxSoundPlayer.h"
 #include "core/EnvValue.h"
+#include "core/audio/FxSoundPlayer.h"
 #include "player/shots/HeroLaser.h"
 #include "player/shots/HeroLaserBullet.h"
 #include "player/shots/HomingShot.h"
@@ -56,8 +56,9 @@ void ZivuvirGuns::Mount(GameObject& ship, ShotOwner owner)
     m_owner = owner;
     m_bullets = Find<BulletManager>("GameManager");
     m_sounds = Find<FxSoundPlayer>("SFXPlayer");
-    m_lasers = {ship.FindChild<HeroLaser>("ZivuvirLShootLeft1"), ship.FindChild<HeroLaser>("ZivuvirLShootLeft2"),
-                ship.FindChild<HeroLaser>("ZivuvirLShootRight1"), ship.FindChild<HeroLaser>("ZivuvirLShootRight2")};
+    m_lasers = {
+        ship.FindChild<HeroLaser>("ZivuvirLShootLeft1"), ship.FindChild<HeroLaser>("ZivuvirLShootLeft2"),
+        ship.FindChild<HeroLaser>("ZivuvirLShootRight1"), ship.FindChild<HeroLaser>("ZivuvirLShootRight2")};
     PlaceLasers(kWide);
 }
 

@@ -13,9 +13,11 @@ constexpr float kOutermostColumn = 4.4f;
 constexpr float kColumnSpacing = 1.76f;
 
 // Something that the fire carries up, born all along the column.
-ParticleSystem& AddUpdraught(GameObject& column, int number, std::string_view picture, float rate, float speed)
+ParticleSystem& AddUpdraught(GameObject& column, int number, std::string_view picture, float rate,
+                             float speed)
 {
-    auto& stream = column.AddChild("Bomb" + std::to_string(number), {0, -3, 0}).AddComponent<ParticleSystem>();
+    auto& stream =
+        column.AddChild("Bomb" + std::to_string(number), {0, -3, 0}).AddComponent<ParticleSystem>();
     stream.material.picture = FindPicture(picture);
     stream.SortAs(SortingLayer::Effects, number + 1);
     stream.style = {.rate = rate,
@@ -52,7 +54,8 @@ void AddBomb(std::string name, BombSweep sweep)
     bomb.AddComponent<ZivuvirBomb>();
     for (int i = 0; i < ZivuvirBomb::kColumnCount; ++i) {
         const float x = kColumnSpacing * static_cast<float>(i) - kOutermostColumn;
-        FurnishColumn(bomb.AddChild("BombShoot" + std::to_string(i), {sweep == BombSweep::FromLeft ? x : -x, 1, 0}));
+        FurnishColumn(
+            bomb.AddChild("BombShoot" + std::to_string(i), {sweep == BombSweep::FromLeft ? x : -x, 1, 0}));
     }
 }
 

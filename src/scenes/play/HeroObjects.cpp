@@ -54,7 +54,8 @@ void AddMuzzleFlashes(GameObject& ship, const std::array<const char*, 3>& names)
 
 void AddLaser(GameObject& ship, std::string name, Vec3 place)
 {
-    SpriteRenderer& flare = AddSpriteChild(ship, std::move(name), "shots/laser", place, {SortingLayer::HeroShots, 2});
+    SpriteRenderer& flare =
+        AddSpriteChild(ship, std::move(name), "shots/laser", place, {SortingLayer::HeroShots, 2});
     flare.material.blend = Blend::Add;
     flare.gameObject.AddComponent<HeroLaser>().pivot = flare.gameObject;
 }
@@ -81,7 +82,9 @@ void FitOut(Ship& ship)
     hull.AddComponent<BoxCollider2D>(kHitBox);
     hull.AddComponent<GirlShoot>().funnel = FunnelTemplate();
 
-    hull.AddChild("ZivuvirPic").AddComponent<SkeletonAnimation>("heroes/zivuvir").SortAs(SortingLayer::Heroes);
+    hull.AddChild("ZivuvirPic")
+        .AddComponent<SkeletonAnimation>("heroes/zivuvir")
+        .SortAs(SortingLayer::Heroes);
     hull.AddChild("GirlPic").AddComponent<SkeletonAnimation>("heroes/girl").SortAs(SortingLayer::Heroes);
     AddSpriteChild(hull, "HitPoint", "heroes/hit_point", {}, {SortingLayer::HitPoint});
     AddAura(hull, "HeroShield", "heroes/shield", 1);
