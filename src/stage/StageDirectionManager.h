@@ -43,6 +43,7 @@ private:
 
     Routine ProcessStageStart();
     Routine ProcessStageExplain();
+    Routine NextUnpausedFrame();
 
     Ref<GameObject> m_background;
     Ref<GameObject> m_cavern, m_cavernSub;

@@ -33,7 +33,6 @@ private:
     ClearScreenCheck m_clearScreen;
     bool m_isSpawnStop = false;
     int m_testBossFIght = 0;
-    bool m_isLoadObjectEnd = false;
 };
 
 } // namespace lf

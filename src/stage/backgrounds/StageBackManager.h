@@ -31,6 +31,9 @@ public:
     void SetBackState(int backState);
 
 private:
+    // What `state` holds from the parting of the clouds until the second set piece.
+    static constexpr int kOverTown = 3;
+
     void Awake() override;
     void Start() override;
 
@@ -46,7 +49,6 @@ private:
     Ref<Stage1BossBack> bossBack;
     Ref<SoulCountUI> m_soulCountUI;
     int state = 0;
-    int waitFrmae = 0;
 };
 
 } // namespace lf

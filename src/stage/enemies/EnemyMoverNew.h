@@ -54,7 +54,7 @@ protected:
     void Update() override;
 
 private:
-    enum class Step { Begin, Running, Stopped };
+    enum class Step { Begin, Running };
 
     void ProcessMove();
     void ProcessDrift();
@@ -76,7 +76,6 @@ private:
     float m_depth = 0;
     float moveDistance = 0;
     bool isStartMove = false;
-    bool isRandMove = false;
     bool m_isStart = true;
 };
 

@@ -1,0 +1,198 @@
+#include "stage/waves/FieldPlayer.h"
+
+#include "engine/base/Log.h"
+#include "stage/enemies/EnemyBase.h"
+#include "stage/waves/SEEnemyAttack.h"
+#include "stage/waves/SEEnemyMove.h"
+
+namespace lf {
+namespace {
+
+constexpr const char* kCatalogue = "Enemies";
+
+std::string ListName(int stage)
+{
+    return stage >= 3 && stage <= 5 ? fmt::format("Stage{}Field", stage) : "StageField";
+}
+
+// One that cannot be read counts as empty.
+template <class Document>
+Document Load(const auto& loadText, std::string_view resource)
+{
+    try {
+        return Document::FromXml(loadText(resource));
+    } catch (const std::exception& error) {
+        Log::Error("\"{}\" cannot be read: {}", resource, error.what());
+        return {};
+    }
+}
+
+} // namespace
+
+void FieldPlayer::Start()
+{
+    LoadData();
+}
+
+void FieldPlayer::LoadData()
+{
+    EnemyDataMapping();
+    LoadFieldData();
+    GenerateEnemy();
+    m_isLoadEnd = true;
+}
+
+void FieldPlayer::EnemyDataMapping()
+{
+    m_enemyMap.clear();
+    const auto catalogue = Load<EnemyContainer>(loadText, kCatalogue);
+    for (int index = 0; const EnemyInfo& enemy : catalogue.EnemyInfos) {
+        if (enemy.EnemyName.empty())
+            Log::Error("\"{}\", entry {}: the name is empty", kCatalogue, index);
+        else if (!m_enemyMap.emplace(enemy.EnemyName, enemy).second)
+            Log::Error("\"{}\", entry {}: the name \"{}\" is repeated", kCatalogue, index, enemy.EnemyName);
+        ++index;
+    }
+}
+
+void FieldPlayer::LoadFieldData()
+{
+    const std::string resource = ListName(m_stageNum);
+    m_fieldContainer = Load<SEFieldContainer>(loadText, resource);
+
+    // A bad wave keeps its place and its pause, so that the pairs and the timing around it hold.
+    for (int index = 0; SEFieldInfo & wave : m_fieldContainer.SEFieldInfos) {
+        if (!m_enemyMap.contains(wave.EnemyName)) {
+            Log::Error("\"{}\", entry {}: \"{}\" is not in the catalogue", resource, index, wave.EnemyName);
+            wave.SpawnCount = 0;
+        }
+        ++index;
+    }
+
+    const SEFieldInfo* first = WaveAt(m_nowSpawnIndex);
+    if (!first) {
+        Log::Error("\"{}\", entry {}: the list has only {} entries", resource, m_nowSpawnIndex,
+                   m_fieldContainer.SEFieldInfos.size());
+    }
+    m_fieldInfo = first ? *first : SEFieldInfo{};
+}
+
+void FieldPlayer::GenerateEnemy()
+{
+    const auto fill = [this](EnemyKind kind, const Template& source, int count) {
+        for (int made = 0; made < count; ++made) {
+            GameObject& enemy = Instantiate(source, m_monRedDoll.position);
+            enemy.SetActive(false);
+            m_pools[static_cast<int>(kind)].Add(enemy);
+        }
+    };
+    fill(EnemyKind::Doll, m_monRedDoll, kDollPoolSize);
+    fill(EnemyKind::Schema, m_monSchema, kPoolSize);
+    fill(EnemyKind::Tree, m_monTree, kPoolSize);
+    fill(EnemyKind::Goblin, m_monGoblin, kPoolSize);
+    fill(EnemyKind::Hannya, m_monHanya, kPoolSize);
+    fill(EnemyKind::Ghost, m_monGhost, kPoolSize);
+    fill(EnemyKind::Light, m_monLight, kPoolSize);
+}
+
+GameObject& FieldPlayer::GetEnemy(int enemyType)
+{
+    const int kind = enemyType > 0 && enemyType < kKindCount ? enemyType : static_cast<int>(EnemyKind::Doll);
+    const Ref<GameObject>* next = m_pools[kind].TakeThenAdvance();
+    m_enemyObject = next ? *next : nullptr;
+    return *m_enemyObject;
+}
+
+void FieldPlayer::SpawnEnemy(const EnemyInfo& enemy, int moveType)
+{
+    GameObject& object = GetEnemy(enemy.EnemyType);
+    object.GetComponent<SEEnemyMove>()->SetMovePattern(moveType);
+    object.GetComponent<SEEnemyAttack>()->SetAttackPattern(enemy.AttackPattern, enemy.WaitAttackFrame);
+    object.GetComponent<EnemyBase>()->SetEnemyInfo(EnemyBase::HpForPlayers(static_cast<float>(enemy.EnemyHP)),
+                                                   enemy.EnemySoul, enemy.isClearScreen);
+    object.transform.SetLocalScale(enemy.enemySize);
+    object.SetActive(true);
+}
+
+void FieldPlayer::RestartField(int playStageNum, int startIndex)
+{
+    m_stageNum = playStageNum;
+    m_nowSpawnIndex = startIndex;
+    m_nowWaitSpawnFrame = 0;
+    EnemyDataMapping();
+    LoadFieldData();
+
+    m_isStartSpawn = true;
+    m_isSpawnEnd = false;
+    BeginWave();
+}
+
+const SEFieldInfo* FieldPlayer::WaveAt(int index) const
+{
+    const std::vector<SEFieldInfo>& waves = m_fieldContainer.SEFieldInfos;
+    return index >= 0 && index < std::ssize(waves) ? &waves[index] : nullptr;
+}
+
+void FieldPlayer::BeginWave()
+{
+    m_nowSpawnEnemyCount = 0;
+    m_nowNextSpawnFrame = 0;
+
+    const SEFieldInfo* wave = WaveAt(m_nowSpawnIndex);
+    if (!wave) {
+        m_isStartSpawn = false;
+        m_isSpawnEnd = true;
+        return;
+    }
+
+    m_fieldInfo = *wave;
+    if (const SEFieldInfo* partner = WaveAt(m_nowSpawnIndex + 1); partner && wave->IsSameTimeSpawn)
+        StartRoutine(SameTimeSpawn(*partner));
+}
+
+void FieldPlayer::Update()
+{
+    if (m_isStartSpawn && !isPause)
+        ProcessSpawn();
+}
+
+void FieldPlayer::ProcessSpawn()
+{
+    if (!m_enemyObject || !m_enemyObject->IsActive())
+        m_isStopSpawn = false;
+
+    if (m_nowSpawnEnemyCount < m_fieldInfo.SpawnCount) {
+        if (m_nowWaitSpawnFrame >= m_fieldInfo.WaitFrame) {
+            SpawnEnemyOf(m_fieldInfo);
+            ++m_nowSpawnEnemyCount;
+            m_nowWaitSpawnFrame = 0;
+            m_isStopSpawn = m_fieldInfo.IsStopSpawn;
+        }
+        ++m_nowWaitSpawnFrame;
+    } else if (!m_isStopSpawn && m_nowNextSpawnFrame++ >= m_fieldInfo.NextSpawnFrame) {
+        m_nowSpawnIndex += m_fieldInfo.IsSameTimeSpawn ? 2 : 1;
+        BeginWave();
+    }
+}
+
+void FieldPlayer::SpawnEnemyOf(const SEFieldInfo& wave)
+{
+    SpawnEnemy(m_enemyMap.at(wave.EnemyName), wave.MoveType);
+}
+
+Routine FieldPlayer::SameTimeSpawn(SEFieldInfo fieldInfo)
+{
+    for (int spawned = 0, waited = 0; spawned < fieldInfo.SpawnCount;) {
+        co_await NextFrame();
+        if (isPause)
+            continue;
+        if (waited >= fieldInfo.WaitFrame) {
+            SpawnEnemyOf(fieldInfo);
+            ++spawned;
+            waited = 0;
+        }
+        ++waited;
+    }
+}
+
+} // namespace lf

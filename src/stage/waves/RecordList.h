@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/data/Xml.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace lf {
+
+// The shape that the catalogue and the wave lists share: a root, a list in it, and in that one element
+// per record with an optional "Index" attribute. `forEachField(record, visit)` calls
+// `visit(name, field)` for the record's other fields, in the order in which they are written.
+struct RecordList {
+    const char* root;
+    const char* list;
+    const char* item;
+
+    template <class Record>
+    std::vector<Record> Read(std::string_view document, auto forEachField) const
+    {
+        const XmlElement tree = XmlElement::Parse(document, root);
+        std::vector<Record> records;
+        for (const XmlElement* element : tree.Items(list, item)) {
+            Record& record = records.emplace_back();
+            if (const std::string* index = element->Attribute("Index"))
+                record.Index = *index;
+            try {
+                forEachField(record, [&](const char* name, auto& field) { element->Read(name, field); });
+            } catch (const std::exception& error) {
+                throw std::runtime_error(fmt::format("entry {}: {}", records.size() - 1, error.what()));
+            }
+        }
+        return records;
+    }
+
+    template <class Record>
+    std::string Write(const std::vector<Record>& records, auto forEachField) const
+    {
+        XmlElement tree;
+        tree.name = root;
+        XmlElement& items = tree.Add(list);
+        for (const Record& record : records) {
+            XmlElement& element = items.Add(item);
+            if (record.Index)
+                element.attributes.emplace_back("Index", *record.Index);
+            forEachField(record, [&](const char* name, const auto& field) { element.Write(name, field); });
+        }
+        return tree.ToDocument();
+    }
+};
+
+} // namespace lf

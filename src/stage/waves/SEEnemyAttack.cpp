@@ -1,0 +1,87 @@
+#include "stage/waves/SEEnemyAttack.h"
+
+#include "?/SEAttackOneTarget.h"
+#include "?/SEAttackPatternSoulGoblin.h"
+#include "?/SEAttackSchema.h"
+#include "?/SEAttackMonTree.h"
+#include "?/SEAttackCircle4Way.h"
+#include "?/SEAttack2WayTarget.h"
+#include "?/SEAttackTargetLine.h"
+#include "?/SEAttack2S3Way.h"
+#include "?/SEAttack2SMidBoss.h"
+#include "?/SEAttack3S4Way.h"
+#include "?/SEAttack3SOneTarget.h"
+#include "?/SEAttack3SMidBoss.h"
+#include "?/SeAttack4SShootDown.h"
+#include "?/SEAttack4SMidTarget.h"
+#include "?/SEAttack4SMidCircle.h"
+#include "?/SEAttack4SMidCricle2.h"
+#include "?/SEAttack4SMidBoss.h"
+#include "?/SEAttack4SMidFlower.h"
+#include "?/SEAttack5S3Way.h"
+#include "?/SEattack5S4Way.h"
+#include "?/SEAttack5SCircle.h"
+#include "?/SEAttack5SMidBoss.h"
+
+namespace lf {
+namespace {
+
+template <class Attack>
+SEPatternBase& Add(GameObject& enemy)
+{
+    return enemy.AddComponent<Attack>();
+}
+
+// By attack number.
+constexpr SEPatternBase& (*kAttacks[])(GameObject&) = {
+    Add<SEAttackOneTarget>, // 0
+    Add<SEAttackPatternSoulGoblin>, // 1
+    Add<SEAttackSchema>, // 2
+    Add<SEAttackMonTree>, // 3
+    Add<SEAttackCircle4Way>, // 4
+    Add<SEAttack2WayTarget>, // 5
+    Add<SEAttackTargetLine>, // 6
+    Add<SEAttack2S3Way>, // 7
+    Add<SEAttack2SMidBoss>, // 8
+    Add<SEAttack3S4Way>, // 9
+    Add<SEAttack3SOneTarget>, // 10
+    Add<SEAttack3SMidBoss>, // 11
+    Add<SeAttack4SShootDown>, // 12
+    Add<SEAttack4SMidTarget>, // 13
+    Add<SEAttack4SMidCircle>, // 14
+    Add<SEAttack4SMidCricle2>, // 15
+    Add<SEAttack4SMidBoss>, // 16
+    Add<SEAttack4SMidFlower>, // 17
+    Add<SEAttack5S3Way>, // 18
+    Add<SEattack5S4Way>, // 19
+    Add<SEAttack5SCircle>, // 20
+    Add<SEAttack5SMidBoss>, // 21
+};
+
+} // namespace
+
+void SEEnemyAttack::SetAttackPattern(int patternNum, int waitTime)
+{
+    // An enemy that is retaken alive would otherwise go on firing its old attack as well.
+    if (m_attackPattern) {
+        m_attackPattern->StopAllRoutines();
+        Destroy(m_attackPattern);
+    }
+
+    const bool isNumbered = patternNum > 0 && patternNum < std::ssize(kAttacks);
+    m_attackPattern = kAttacks[isNumbered ? patternNum : 0](gameObject);
+    m_waitFrame = waitTime;
+}
+
+void SEEnemyAttack::Update()
+{
+    if (!m_attackPattern)
+        return;
+    if (m_nowFrame > m_waitFrame) {
+        m_attackPattern->StartPattern();
+        m_nowFrame = 0;
+    }
+    ++m_nowFrame;
+}
+
+} // namespace lf
