@@ -1,11 +1,12 @@
 #include "stage/StageDirectionManager.h"
 
-#include "?/BGMPlayer.h"
-#include "?/CameraShake.h"
-#include "?/CustomPlayerPrefs.h"
-#include "?/Hero.h"
-#include "?/HeroControl.h"
-#include "?/WarningDirection.h"
+#include "core/audio/BGMPlayer.h"
+#include "core/camera/CameraShake.h"
+#include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "player/Hero.h"
+#include "player/HeroControl.h"
+#include "bosses/warning/WarningDirection.h"
 #include "stage/backgrounds/StageBackManager.h"
 
 namespace lf {
@@ -31,7 +32,7 @@ void StageDirectionManager::Awake()
 
 void StageDirectionManager::Start()
 {
-    if (CustomPlayerPrefs::GetInt(PrefKey::GAMEMODE) == 1)
+    if (CustomPlayerPrefs::GetInt(PrefKey::GAMEMODE) == EnvValue::GAME_MODE_BOSSRUSH)
         return;
 
     switch (CustomPlayerPrefs::GetInt(PrefKey::STAGENUM)) {

@@ -1,9 +1,9 @@
 #include "stage/StageManager.h"
 
-#include "?/BulletManager.h"
-#include "?/CustomPlayerPrefs.h"
-#include "?/EnvValue.h"
-#include "?/InGameUI.h"
+#include "bullets/BulletManager.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/EnvValue.h"
+#include "player/hud/InGameUI.h"
 #include "stage/StageDirectionManager.h"
 #include "stage/waves/FieldPlayer.h"
 
@@ -18,7 +18,7 @@ constexpr int kLastStageNum = 4;
 
 void StageManager::Start()
 {
-    if (CustomPlayerPrefs::GetInt(PrefKey::GAMEMODE) == 1) {
+    if (CustomPlayerPrefs::GetInt(PrefKey::GAMEMODE) == EnvValue::GAME_MODE_BOSSRUSH) {
         SetEnabled(false);
         return;
     }
@@ -43,7 +43,7 @@ void StageManager::Update()
     switch (stageState) {
     case State::OpenDoors:
         if (ingameUI->GetIngameUIState() == InGameUI::CLOSE_DOOR) {
-            ingameUI->MoveBackUI(2, 0.01f);
+            ingameUI->MoveBackUI(InGameUI::kDoorsOpen, 0.01f);
             stageState = State::AwaitHero;
         }
         break;

@@ -1,6 +1,6 @@
 #include "stage/backgrounds/BackObject.h"
 
-#include "?/DirectionObject.h"
+#include "core/tween/DirectionObject.h"
 
 namespace lf {
 

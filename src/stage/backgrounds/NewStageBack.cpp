@@ -1,6 +1,6 @@
 #include "stage/backgrounds/NewStageBack.h"
 
-#include "?/HeroControl.h"
+#include "player/HeroControl.h"
 
 namespace lf {
 

@@ -1,6 +1,6 @@
 #include "stage/backgrounds/TowerMover.h"
 
-#include "?/DirectionObject.h"
+#include "core/tween/DirectionObject.h"
 #include "engine/base/Random.h"
 
 namespace lf {

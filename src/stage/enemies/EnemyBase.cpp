@@ -1,25 +1,23 @@
 #include "stage/enemies/EnemyBase.h"
 
-#include "?/BossHP.h"
-#include "?/BulletManager.h"
-#include "?/CrossExplosion.h"
-#include "?/CustomPlayerPrefs.h"
-#include "?/EnvValue.h"
-#include "?/Explosion.h"
-#include "?/Hero.h"
-#include "?/MiddelExplosion.h"
-#include "?/ScoreSoulManager.h"
-#include "?/ScoreUI.h"
-#include "?/SoulCountUI.h"
-#include "?/Target2D.h"
+#include "bosses/BossHP.h"
+#include "bullets/BulletManager.h"
+#include "bullets/explosions/CrossExplosion.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/EnvValue.h"
+#include "bullets/explosions/Explosion.h"
+#include "player/Hero.h"
+#include "bullets/explosions/MiddelExplosion.h"
+#include "scoring/ScoreSoulManager.h"
+#include "scoring/ScoreUI.h"
+#include "player/hud/SoulCountUI.h"
+#include "bullets/Target2D.h"
 #include "core/Pausable.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 
 namespace lf {
 namespace {
-
-using MissileType = Missile2D::MissileType;
 
 constexpr float kCoopHpFactor = 1.5f;
 constexpr float kBombDamage = 400;
@@ -43,7 +41,7 @@ float EnemyBase::HpForPlayers(float baseHp)
 void EnemyBase::Awake()
 {
     if (!GetComponent<Target2D>())
-        gameObject.AddComponent<Target2D>().targetType = Target2D::TargetType::Enemy;
+        gameObject.AddComponent<Target2D>(Target2D::TargetType::Enemy);
 }
 
 void EnemyBase::Start()
@@ -57,11 +55,11 @@ void EnemyBase::Start()
     m_hero = Find<Hero>("Hero");
     MakeExplosion();
 
-    m_hitsFillSoulGauge = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE) == 1;
+    m_hitsFillSoulGauge = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE) == EnvValue::SOUL_COL_MODE_ATTACK;
     // Player 1's choice decides for both ships.
-    const bool isZivuvir = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX) == 0;
-    m_normalShootDamage = isZivuvir ? 4.3f : 5.5f;
-    m_soulColShootDamage = isZivuvir ? 6.2f : 7.5f;
+    const bool isZivuvir = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX) == EnvValue::HERO_INDEX_ZIVUVIR;
+    m_normalShootDamage = isZivuvir ? EnvValue::ZIVUVIR_NORMAL_BULLET_DAMAGE : EnvValue::GIRL_NORMAL_BULLET_DAMAGE;
+    m_soulColShootDamage = isZivuvir ? EnvValue::ZIVUVIR_SOUL_BULLET_DAMAGE : EnvValue::GIRL_SOUL_BULLET_DAMAGE;
 }
 
 void EnemyBase::MakeExplosion()
@@ -173,7 +171,7 @@ void EnemyBase::Init()
 void EnemyBase::VibrateAll(float level, float duration)
 {
     for (int player = 0; player < Input::kPlayerCount; ++player)
-        Input::Player(player).SetVibration(0, level, duration);
+        Input::Player(player).Vibrate(level, duration);
 }
 
 } // namespace lf

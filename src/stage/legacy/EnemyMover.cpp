@@ -1,6 +1,6 @@
 #include "stage/legacy/EnemyMover.h"
 
-#include "?/DirectionUtil.h"
+#include "core/tween/DirectionUtil.h"
 
 namespace lf {
 

@@ -1,5 +1,6 @@
 #include "stage/waves/FieldPlayer.h"
 
+#include "core/EnvValue.h"
 #include "engine/base/Log.h"
 #include "stage/enemies/EnemyBase.h"
 #include "stage/waves/SEEnemyAttack.h"
@@ -79,25 +80,25 @@ void FieldPlayer::LoadFieldData()
 
 void FieldPlayer::GenerateEnemy()
 {
-    const auto fill = [this](EnemyKind kind, const Template& source, int count) {
+    const auto fill = [this](int kind, const Template& source, int count) {
         for (int made = 0; made < count; ++made) {
             GameObject& enemy = Instantiate(source, m_monRedDoll.position);
             enemy.SetActive(false);
-            m_pools[static_cast<int>(kind)].Add(enemy);
+            m_pools[kind].Add(enemy);
         }
     };
-    fill(EnemyKind::Doll, m_monRedDoll, kDollPoolSize);
-    fill(EnemyKind::Schema, m_monSchema, kPoolSize);
-    fill(EnemyKind::Tree, m_monTree, kPoolSize);
-    fill(EnemyKind::Goblin, m_monGoblin, kPoolSize);
-    fill(EnemyKind::Hannya, m_monHanya, kPoolSize);
-    fill(EnemyKind::Ghost, m_monGhost, kPoolSize);
-    fill(EnemyKind::Light, m_monLight, kPoolSize);
+    fill(EnvValue::ENEMY_TYPE_DOLL, m_monRedDoll, kDollPoolSize);
+    fill(EnvValue::ENEMY_TYPE_SCHEMA, m_monSchema, kPoolSize);
+    fill(EnvValue::ENEMY_TYPE_TREE, m_monTree, kPoolSize);
+    fill(EnvValue::ENEMY_TYPE_GOBLIN, m_monGoblin, kPoolSize);
+    fill(EnvValue::ENEMY_TYPE_HANNYA, m_monHanya, kPoolSize);
+    fill(EnvValue::ENEMY_TYPE_GHOST, m_monGhost, kPoolSize);
+    fill(EnvValue::ENEMY_TYPE_LIGHT, m_monLight, kPoolSize);
 }
 
 GameObject& FieldPlayer::GetEnemy(int enemyType)
 {
-    const int kind = enemyType > 0 && enemyType < kKindCount ? enemyType : static_cast<int>(EnemyKind::Doll);
+    const int kind = enemyType > 0 && enemyType < kKindCount ? enemyType : EnvValue::ENEMY_TYPE_DOLL;
     const Ref<GameObject>* next = m_pools[kind].TakeThenAdvance();
     m_enemyObject = next ? *next : nullptr;
     return *m_enemyObject;

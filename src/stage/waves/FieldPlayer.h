@@ -11,9 +11,6 @@
 
 namespace lf {
 
-// The values of `EnemyInfo::EnemyType`; any other also means the doll.
-enum class EnemyKind { Doll, Tree, Goblin, Schema, Hannya, Ghost, Light };
-
 // Plays the wave list of one of stages 2 to 5 from seven pools of enemies. Bad data is reported as an
 // error when it is loaded and then left out, so that a list always comes to its end.
 class FieldPlayer final : public BaseObject {
@@ -33,7 +30,8 @@ public:
     bool IsEndSpawn() const { return m_isSpawnEnd; }
     void StartFieldEnemySpawn() { m_isStartSpawn = true; }
 
-    // The next enemy of that kind's pool, even if it is still alive. Only once `IsLoadEnd`.
+    // The next enemy of that `ENEMY_TYPE_`, even if it is still alive; an unknown kind means the doll.
+    // Only once `IsLoadEnd`.
     GameObject& GetEnemy(int enemyType);
     // Sends one enemy out on path `moveType`.
     void SpawnEnemy(const EnemyInfo& enemy, int moveType);
