@@ -1,12 +1,12 @@
 #include "stage/StageDirectionManager.h"
 
+#include "bosses/warning/WarningDirection.h"
+#include "core/EnvValue.h"
 #include "core/audio/BGMPlayer.h"
 #include "core/camera/CameraShake.h"
-#include "core/EnvValue.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "player/Hero.h"
 #include "player/HeroControl.h"
-#include "bosses/warning/WarningDirection.h"
 #include "stage/backgrounds/StageBackManager.h"
 
 namespace lf {

@@ -1,8 +1,8 @@
 #include "stage/StageManager.h"
 
 #include "bullets/BulletManager.h"
-#include "core/prefs/CustomPlayerPrefs.h"
 #include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
 #include "player/hud/InGameUI.h"
 #include "stage/StageDirectionManager.h"
 #include "stage/waves/FieldPlayer.h"

@@ -8,7 +8,8 @@ void PatternCircleTrans::FireDueVolleys()
         return;
     for (int dir = 0; dir < 360; dir += 40) {
         BulletBase& bullet = TakeBullet();
-        bullet.SetBulletInfo2(BULLET_TYPE_CIRCLE, BULLET_BASE_PIC_ARROW, dir, 0.07f, 120, BULLET_TYPE_CIRCLE, BULLET_BASE_PIC_ARROW, dir, 0.1f);
+        bullet.SetBulletInfo2(BULLET_TYPE_CIRCLE, BULLET_BASE_PIC_ARROW, dir, 0.07f, 120, BULLET_TYPE_CIRCLE,
+                              BULLET_BASE_PIC_ARROW, dir, 0.1f);
         bullet.SetAddDir(-3, -1, 0);
         bullet.StartShoot(transform.Position() - kAxisX);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "?/BulletBase.h"
-#include "?/BulletManager.h"
+#include "bullets/BulletBase.h"
+#include "bullets/BulletManager.h"
 
 namespace lf {
 

@@ -1,8 +1,8 @@
 #include "scenes/stage/BackgroundTemplates.h"
 
-#include "?/DirectionObject.h"
-#include "?/DirectionUtil.h"
-#include "?/Stage1BossBack.h"
+#include "bosses/backdrops/Stage1BossBack.h"
+#include "core/tween/DirectionObject.h"
+#include "core/tween/DirectionUtil.h"
 #include "scenes/Stagecraft.h"
 #include "scenes/bosses/BossObjects.h"
 #include "stage/backgrounds/BackObject.h"
@@ -32,7 +32,8 @@ SpriteRenderer& AddPicture(GameObject& object, const std::string& picture, Depth
     return AddSprite(object, "backgrounds/" + picture, {SortingLayer::Backdrop, depth});
 }
 
-SpriteRenderer& AddLayer(GameObject& parent, std::string name, const std::string& picture, Depth depth, Pace pace, float x = 0)
+SpriteRenderer& AddLayer(GameObject& parent, std::string name, const std::string& picture, Depth depth,
+                         Pace pace, float x = 0)
 {
     GameObject& layer = parent.AddChild(std::move(name), {x, 0, 0});
     SpriteRenderer& sprite = AddPicture(layer, picture, depth);
@@ -54,7 +55,8 @@ void AddWings(GameObject& root, const std::string& picture, float roll)
 }
 
 // The clouds sink while they fade, so each goes on for a second picture's height above the view.
-void AddCloud(GameObject& group, std::string name, const std::string& picture, Depth depth, Pace pace, float x = 0)
+void AddCloud(GameObject& group, std::string name, const std::string& picture, Depth depth, Pace pace,
+              float x = 0)
 {
     SpriteRenderer& sprite = AddLayer(group, std::move(name), picture, depth, pace, x);
     if (!sprite.material.picture)
@@ -64,7 +66,8 @@ void AddCloud(GameObject& group, std::string name, const std::string& picture, D
     sprite.material.tiling.y = 2;
 }
 
-void AddTownTile(GameObject& town, std::string name, const std::string& picture, Depth depth, float pitchesDown, float overlap)
+void AddTownTile(GameObject& town, std::string name, const std::string& picture, Depth depth,
+                 float pitchesDown, float overlap)
 {
     constexpr float kPictureHeight = 21.5f;
     constexpr float kPitch = (StageBackMover::kEnterY - StageBackMover::kLeaveY) / 2;
@@ -138,8 +141,9 @@ Template CavernTemplate()
 
 Template CavernSilkTemplate()
 {
-    return {"CavernSilk", kViewCentre,
-            [](GameObject& root) { AddLayer(root, "Silk", "stage3/silk", Haze, {0.07f, 0.15f}); }};
+    return {"CavernSilk", kViewCentre, [](GameObject& root) {
+                AddLayer(root, "Silk", "stage3/silk", Haze, {0.07f, 0.15f});
+            }};
 }
 
 Template BellRuinsTemplate()

@@ -90,7 +90,8 @@ Template WaveEnemyTemplate(int enemyType)
 Template MothTemplate()
 {
     return {"moth", kParkingPlace, [](GameObject& root) {
-                AddStage1Enemy<Zaco1>(root, {"moth", {0.75f, 0.6f}, 2}, {.hp = 16, .souls = 1}, ExplosionTemplate());
+                AddStage1Enemy<Zaco1>(root, {"moth", {0.75f, 0.6f}, 2}, {.hp = 16, .souls = 1},
+                                      ExplosionTemplate());
                 root.AddComponent<EnemyShoot>().isLoop = true;
             }};
 }
@@ -98,7 +99,8 @@ Template MothTemplate()
 Template BatTemplate()
 {
     return {"bat", kParkingPlace, [](GameObject& root) {
-                AddStage1Enemy<MiddleZaco>(root, {"bat", {1.1f, 0.65f}, 1}, {.hp = 400, .souls = 6}, MiddelExplosionTemplate());
+                AddStage1Enemy<MiddleZaco>(root, {"bat", {1.1f, 0.65f}, 1}, {.hp = 400, .souls = 6},
+                                           MiddelExplosionTemplate());
                 auto& gun = root.AddComponent<EnemyShoot>();
                 gun.type = EnemyShoot::TYPE_SPREAD_AND_PAIRS;
                 gun.shootFrame = 60;
@@ -110,14 +112,16 @@ Template BatTemplate()
 Template BellTemplate()
 {
     return {"bell", kParkingPlace, [](GameObject& root) {
-                AddStage1Enemy<MiddleZaco3>(root, {"bell", {0.9f, 1.05f}, 1}, {.hp = 1200, .souls = 15}, CrossExplosionTemplate());
+                AddStage1Enemy<MiddleZaco3>(root, {"bell", {0.9f, 1.05f}, 1}, {.hp = 1200, .souls = 15},
+                                            CrossExplosionTemplate());
             }};
 }
 
 Template CarpTemplate()
 {
     return {"carp", kParkingPlace, [](GameObject& root) {
-                AddStage1Enemy<MiddleZaco2>(root, {"carp", {1, 1.9f}, 0}, {.hp = 1500, .souls = 20}, CrossExplosionTemplate());
+                AddStage1Enemy<MiddleZaco2>(root, {"carp", {1, 1.9f}, 0}, {.hp = 1500, .souls = 20},
+                                            CrossExplosionTemplate());
             }};
 }
 

@@ -1,7 +1,7 @@
 #include "scenes/stage/StageObjects.h"
 
-#include "?/BGMPlayer.h"
 #include "core/EnvValue.h"
+#include "core/audio/BGMPlayer.h"
 #include "scenes/stage/BackgroundTemplates.h"
 #include "scenes/stage/EnemyTemplates.h"
 #include "stage/StageDirectionManager.h"

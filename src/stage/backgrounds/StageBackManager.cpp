@@ -1,8 +1,8 @@
 #include "stage/backgrounds/StageBackManager.h"
 
+#include "bosses/backdrops/Stage1BossBack.h"
 #include "core/tween/DirectionUtil.h"
 #include "player/hud/SoulCountUI.h"
-#include "bosses/backdrops/Stage1BossBack.h"
 #include "stage/backgrounds/BackObject.h"
 #include "stage/backgrounds/BackRoad.h"
 #include "stage/backgrounds/StageBackMover.h"

@@ -2,19 +2,19 @@
 
 #include "bosses/BossHP.h"
 #include "bullets/BulletManager.h"
-#include "bullets/explosions/CrossExplosion.h"
-#include "core/prefs/CustomPlayerPrefs.h"
-#include "core/EnvValue.h"
-#include "bullets/explosions/Explosion.h"
-#include "player/Hero.h"
-#include "bullets/explosions/MiddelExplosion.h"
-#include "scoring/ScoreSoulManager.h"
-#include "scoring/ScoreUI.h"
-#include "player/hud/SoulCountUI.h"
 #include "bullets/Target2D.h"
+#include "bullets/explosions/CrossExplosion.h"
+#include "bullets/explosions/Explosion.h"
+#include "bullets/explosions/MiddelExplosion.h"
+#include "core/EnvValue.h"
 #include "core/Pausable.h"
+#include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "player/Hero.h"
+#include "player/hud/SoulCountUI.h"
+#include "scoring/ScoreSoulManager.h"
+#include "scoring/ScoreUI.h"
 
 namespace lf {
 namespace {
@@ -58,8 +58,10 @@ void EnemyBase::Start()
     m_hitsFillSoulGauge = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE) == EnvValue::SOUL_COL_MODE_ATTACK;
     // Player 1's choice decides for both ships.
     const bool isZivuvir = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX) == EnvValue::HERO_INDEX_ZIVUVIR;
-    m_normalShootDamage = isZivuvir ? EnvValue::ZIVUVIR_NORMAL_BULLET_DAMAGE : EnvValue::GIRL_NORMAL_BULLET_DAMAGE;
-    m_soulColShootDamage = isZivuvir ? EnvValue::ZIVUVIR_SOUL_BULLET_DAMAGE : EnvValue::GIRL_SOUL_BULLET_DAMAGE;
+    m_normalShootDamage =
+        isZivuvir ? EnvValue::ZIVUVIR_NORMAL_BULLET_DAMAGE : EnvValue::GIRL_NORMAL_BULLET_DAMAGE;
+    m_soulColShootDamage =
+        isZivuvir ? EnvValue::ZIVUVIR_SOUL_BULLET_DAMAGE : EnvValue::GIRL_SOUL_BULLET_DAMAGE;
 }
 
 void EnemyBase::MakeExplosion()
@@ -170,7 +172,7 @@ void EnemyBase::Init()
 
 void EnemyBase::VibrateAll(float level, float duration)
 {
-    for (int player = 0; player < Input::kPlayerCount; ++player)
+    for (int player = 0; player < kPlayerCount; ++player)
         Input::Player(player).Vibrate(level, duration);
 }
 

@@ -30,7 +30,8 @@ void EnemyMover::Update()
     const SMoveInfo& waypoint = moveInfoList[moveIndex];
     if (!m_isOnLeg) {
         const Vec3 from = transform.Position();
-        mover->SetMover(from.x, from.y, waypoint.pos.x, waypoint.pos.y, waypoint.speed, waypoint.upSpeed, false);
+        mover->SetMover(from.x, from.y, waypoint.pos.x, waypoint.pos.y, waypoint.speed, waypoint.upSpeed,
+                        false);
         mover->StartMove(true);
         m_isOnLeg = true;
     } else if (nowWaitCount++ >= waypoint.waitFrame) {

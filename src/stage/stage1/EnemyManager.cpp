@@ -1,9 +1,9 @@
 #include "stage/stage1/EnemyManager.h"
 
-#include "?/BulletManager.h"
-#include "?/CustomPlayerPrefs.h"
-#include "?/InGameUI.h"
+#include "bullets/BulletManager.h"
 #include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "player/hud/InGameUI.h"
 #include "stage/ClearScreenCheck.h"
 #include "stage/StageDirectionManager.h"
 #include "stage/enemies/EnemyBase.h"

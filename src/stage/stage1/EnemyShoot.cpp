@@ -1,7 +1,7 @@
 #include "stage/stage1/EnemyShoot.h"
 
-#include "?/CustomPlayerPrefs.h"
 #include "core/Difficulty.h"
+#include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/base/Random.h"
 #include "patterns/stage1/Stage1Shot.h"
 

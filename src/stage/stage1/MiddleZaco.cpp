@@ -1,6 +1,6 @@
 #include "stage/stage1/MiddleZaco.h"
 
-#include "?/MiddelExplosion.h"
+#include "bullets/explosions/MiddelExplosion.h"
 #include "stage/enemies/EnemyPaths.h"
 #include "stage/stage1/EnemyShoot.h"
 

@@ -1,8 +1,8 @@
 #include "stage/stage1/MiddleZaco2.h"
 
-#include "?/CrossExplosion.h"
-#include "?/CustomPlayerPrefs.h"
+#include "bullets/explosions/CrossExplosion.h"
 #include "core/Difficulty.h"
+#include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/base/Random.h"
 #include "patterns/stage1/Stage1Shot.h"
 #include "stage/enemies/EnemyPaths.h"

@@ -1,6 +1,6 @@
 #include "stage/stage1/Zaco1.h"
 
-#include "?/Explosion.h"
+#include "bullets/explosions/Explosion.h"
 #include "engine/base/Random.h"
 #include "stage/enemies/EnemyPaths.h"
 #include "stage/stage1/EnemyShoot.h"
