@@ -7,6 +7,7 @@
 #include "scenes/play/HudObjects.h"
 #include "scenes/play/PauseMenuObject.h"
 #include "scenes/play/SoulModeObjects.h"
+#include "scenes/stage/StageObjects.h"
 
 namespace lf {
 namespace {
@@ -33,12 +34,12 @@ BGMPlayer& AddPlayfield()
 
 void BuildGameScene()
 {
-    AddPlayfield();
+    AddStage(AddPlayfield());
 }
 
 void BuildBossRush()
 {
-    AddPlayfield();
+    AddStageDirection(AddPlayfield());
 }
 
 } // namespace lf
