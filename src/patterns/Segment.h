@@ -12,6 +12,12 @@ inline constexpr int kPurple = BULLET_PIC_TYPE_PURPLE;
 inline constexpr int kSword = BULLET_PIC_TYPE_SWORD;
 inline constexpr int kArrow = BULLET_PIC_TYPE_ARROW;
 
+// Goes round the six pictures.
+constexpr int NextPic(int pic)
+{
+    return pic == kArrow ? kRed : pic + 1;
+}
+
 // One stretch of a bullet's flight. A pattern names only what is not zero.
 struct Segment {
     int pic = kRed;

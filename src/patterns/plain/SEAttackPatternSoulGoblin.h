@@ -4,9 +4,13 @@
 
 namespace lf {
 
+// The soul goblin's sputter: a steady stream of purple in four or eight ragged arms.
 class SEAttackPatternSoulGoblin final : public SEPatternBase {
 public:
     void StartPattern() override;
+
+private:
+    Routine ProcessPattern();
 };
 
 } // namespace lf
