@@ -40,11 +40,9 @@ private:
     void Place(Vec3 position) { CameraTransform().SetPosition(position); }
     void StepZoom();
     void StepMove();
-    void StepShortShake();
-    void StepLongShake();
-    Vec3 SwingTarget() const;
-    void BeginSwing(Swing swing);
-    void EndShake(Vec3 position);
+    void StepShake();
+    Vec3 ShakePosition() const;
+    Swing NextSwing() const;
 
     bool bOn = false;
     bool isLongShake = false;

@@ -1,0 +1,78 @@
+#include "core/LocalizeManager.h"
+
+#include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/data/Csv.h"
+#include "engine/data/Resources.h"
+#include "engine/text/TextStyle.h"
+
+#include <map>
+
+namespace lf {
+
+namespace {
+
+std::map<std::string, std::string, std::less<>> g_localDic;
+
+struct Language {
+    const char* table;
+    TextRegion region = TextRegion::Japan;
+};
+
+Language LanguageOf(int setting)
+{
+    switch (setting) {
+    case EnvValue::LANGUAGE_ENG:
+        return {"Localize_en"};
+    case EnvValue::LANGUAGE_CHN:
+        return {"Localize_cn", TextRegion::China};
+    case EnvValue::LANGUAGE_JPN:
+        return {"Localize_jp", TextRegion::Japan};
+    case EnvValue::LANGUAGE_KOR:
+        return {"Localize_kr", TextRegion::Korea};
+    default:
+        return {"Localize"};
+    }
+}
+
+} // namespace
+
+void LocalizeManager::Start()
+{
+    if (g_localDic.empty())
+        SetLocalizeData();
+}
+
+void LocalizeManager::SetLocalizeData()
+{
+    const Language language = LanguageOf(CustomPlayerPrefs::GetInt(PrefKey::LANGUAGE_STATE));
+    if (const auto table = FindText(language.table)) {
+        LoadTable(*table);
+        SetTextRegion(language.region);
+    }
+}
+
+void LocalizeManager::LoadTable(std::string_view csv)
+{
+    g_localDic.clear();
+    for (const CsvRow& row : ParseCsv(csv)) {
+        if (!g_localDic.emplace(row.front(), row.size() > 1 ? row[1] : "").second)
+            Log::Error("the text key \"{}\" is repeated", row.front());
+    }
+}
+
+std::string LocalizeManager::GetExplain(std::string_view IndexString)
+{
+    if (const auto entry = g_localDic.find(IndexString); entry != g_localDic.end())
+        return entry->second;
+    Log::Error("no text for the key \"{}\"", IndexString);
+    return std::string(IndexString);
+}
+
+void LocalizeManager::Reset()
+{
+    g_localDic.clear();
+}
+
+} // namespace lf

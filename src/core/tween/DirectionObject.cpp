@@ -1,0 +1,160 @@
+#include "core/tween/DirectionObject.h"
+
+#include "engine/graphics/SpriteRenderer.h"
+
+namespace lf {
+
+namespace {
+
+constexpr float kEndSpeedFrom = 0.9f;
+
+} // namespace
+
+void DirectionObject::Awake()
+{
+    if (!isSpriteRenderer)
+        return;
+    sRenderer = GetComponent<SpriteRenderer>();
+    if (sRenderer && sRenderer->color.a <= 0)
+        sRenderer->SetEnabled(false);
+}
+
+void DirectionObject::StartMove(float xPer, float yPer, float moveSpeed, bool isLocal)
+{
+    const Vec3 pos(xPer / 100 * SCREEN_WIDHT + SCREEN_START_X, yPer / 100 * SCREEN_HEIGHT + SCREEN_START_Y,
+                   0);
+    BeginMove(MoveKind::Plane, pos, moveSpeed, isLocal);
+}
+
+void DirectionObject::StartMove(Vec3 pos, float moveSpeed, bool isLocal, bool isNoPause)
+{
+    if (gameObject.IsActive())
+        BeginMove(isNoPause ? MoveKind::NoPause : MoveKind::Plane, pos, moveSpeed, isLocal);
+}
+
+void DirectionObject::StartMove(Vec3 pos, float moveSpeed, float endSpeed, bool isLocal)
+{
+    changeSpeed = endSpeed;
+    BeginMove(MoveKind::ChangeSpeed, pos, moveSpeed, isLocal);
+}
+
+void DirectionObject::StartMoveZ(Vec3 pos, float moveSpeed, bool isLocal)
+{
+    BeginMove(MoveKind::Depth, pos, moveSpeed, isLocal);
+}
+
+void DirectionObject::StopMove()
+{
+    moveDistance = 1;
+    isStartMove = false;
+}
+
+void DirectionObject::UpdateMovePos(float path)
+{
+    StepMove(path, speed, false);
+}
+
+void DirectionObject::BeginMove(MoveKind kind, Vec3 pos, float moveSpeed, bool isLocal)
+{
+    nowPosVec = isLocal ? transform.LocalPosition() : transform.Position();
+    targetPosVec = pos;
+    speed = moveSpeed;
+    isLocalPos = isLocal;
+    moveDistance = 0;
+    isStartMove = true;
+    StartRoutine(ProcessMove(kind));
+}
+
+Routine DirectionObject::ProcessMove(MoveKind kind)
+{
+    while (isStartMove) {
+        co_await NextFrame();
+        if (isPause && kind != MoveKind::NoPause)
+            continue;
+        const bool isEnding = kind == MoveKind::ChangeSpeed && moveDistance >= kEndSpeedFrom;
+        StepMove(moveDistance, isEnding ? changeSpeed : speed, kind == MoveKind::Depth);
+    }
+}
+
+void DirectionObject::StepMove(float& progress, float step, bool movesInDepth)
+{
+    // Another routine has already finished this move.
+    if (progress > 1)
+        nowPosVec = targetPosVec;
+
+    const Vec3 onTheWay = Lerp(nowPosVec, targetPosVec, progress);
+    goalPosVec = {Vec2(onTheWay), movesInDepth ? onTheWay.z : goalPosVec.z};
+    progress += step;
+    if (progress <= 1) {
+        Place(goalPosVec);
+        return;
+    }
+
+    nowPosVec = targetPosVec;
+    Place({Vec2(targetPosVec), movesInDepth ? targetPosVec.z : goalPosVec.z});
+    isStartMove = false;
+}
+
+void DirectionObject::Place(Vec3 position)
+{
+    if (isLocalPos)
+        transform.SetLocalPosition(position);
+    else
+        transform.SetPosition(position);
+}
+
+void DirectionObject::StartAlpha(bool isShow, float fadeSpeed, bool /*isPauseMode*/, float maxAlpha,
+                                 float minAlpha)
+{
+    if (sRenderer)
+        sRenderer->SetEnabled(true);
+    if (!gameObject.IsActive())
+        return;
+
+    color = Sprite().color;
+    m_maxAlpha = maxAlpha;
+    m_minAlpha = minAlpha;
+    alphaSpeed = fadeSpeed;
+    isAlphaShow = isShow;
+    isAlphaStart = true;
+    StartRoutine(ProcessAlpha());
+}
+
+Routine DirectionObject::ProcessAlpha()
+{
+    while (isAlphaStart) {
+        co_await NextFrame();
+        color.a += isAlphaShow ? alphaSpeed : -alphaSpeed;
+        if (isAlphaShow && color.a >= m_maxAlpha) {
+            isAlphaStart = false;
+        } else if (!isAlphaShow && color.a <= m_minAlpha) {
+            color.a = m_minAlpha;
+            isAlphaStart = false;
+            Sprite().SetEnabled(false);
+        }
+        Sprite().color = color;
+    }
+}
+
+void DirectionObject::SetAlpha(float alpha)
+{
+    color = Sprite().color = Sprite().color.WithAlpha(alpha);
+    gameObject.SetActive(alpha > 0);
+}
+
+Routine DirectionObject::checkIfNeedToDisable()
+{
+    co_await Seconds(0.2f);
+    if (Sprite().color.a <= 0)
+        gameObject.SetActive(false);
+}
+
+// An object that has never been active has not had its `Awake`, yet may be given an alpha.
+SpriteRenderer& DirectionObject::Sprite()
+{
+    if (!sRenderer)
+        sRenderer = GetComponent<SpriteRenderer>();
+    return *sRenderer;
+}
+
+} // namespace lf
