@@ -150,14 +150,8 @@ Routine HeroControl::ChangeScene(int choice)
 void HeroControl::ExitToTitle()
 {
     scoreUI->SaveHighScore();
-    if (!EnvValue::IS_COOP_MODE) {
-        SScoreInfo row;
-        row.mode = Prefs::GetInt(PrefKey::GAMEMODE);
-        row.score = Prefs::GetString(PrefKey::SCORE);
-        row.soulCount = Prefs::GetString(PrefKey::SCOREITEMCOUNTALL);
-        row.heroIndex = Prefs::GetInt(PrefKey::HEROINDEX);
-        PlatformManager::Instance().SetScore(row);
-    }
+    if (!EnvValue::IS_COOP_MODE)
+        PlatformManager::Instance().SetScore(SScoreInfo::OfRun());
     LoadScene("title");
 }
 

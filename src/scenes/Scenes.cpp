@@ -5,7 +5,10 @@
 #include "core/lifetime/DontDestroy.h"
 #include "engine/scene/World.h"
 #include "scenes/Stagecraft.h"
+#include "scenes/credits/CreditsScene.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/result/ResultScene.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 namespace lf {
 
@@ -18,8 +21,11 @@ void RegisterScenes(World& world)
 
     // The order gives the build indices.
     world.AddScene("title", [] { AddMainCamera(); });
+    world.AddScene("tutorial", BuildTutorialScene);
     world.AddScene("gameScene", BuildGameScene);
     world.AddScene("bossRush", BuildBossRush);
+    world.AddScene("result", BuildResultScene);
+    world.AddScene("credits", BuildCreditsScene);
 }
 
 } // namespace lf

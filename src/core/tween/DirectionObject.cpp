@@ -136,6 +136,11 @@ Routine DirectionObject::ProcessAlpha()
     }
 }
 
+float DirectionObject::Alpha()
+{
+    return Sprite().color.a;
+}
+
 void DirectionObject::SetAlpha(float alpha)
 {
     color = Sprite().color = Sprite().color.WithAlpha(alpha);

@@ -39,6 +39,7 @@ public:
                     float minAlpha = 0);
     // Also activates the object, or for 0 deactivates it.
     void SetAlpha(float alpha);
+    float Alpha();
     bool IsAlphaStart() const { return isAlphaStart; }
     // Deactivates the object if it is transparent a moment from now.
     Routine checkIfNeedToDisable();

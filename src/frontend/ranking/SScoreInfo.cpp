@@ -18,6 +18,14 @@ std::uint32_t Hash(const std::string& text)
 
 } // namespace
 
+SScoreInfo SScoreInfo::OfRun()
+{
+    return {.mode = CustomPlayerPrefs::GetInt(PrefKey::GAMEMODE),
+            .score = CustomPlayerPrefs::GetString(PrefKey::SCORE),
+            .soulCount = CustomPlayerPrefs::GetString(PrefKey::SCOREITEMCOUNTALL),
+            .heroIndex = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX)};
+}
+
 SScoreInfo SScoreInfo::Stored(int mode)
 {
     return {.mode = mode,

@@ -25,6 +25,8 @@ struct SScoreInfo {
 
     // The best score and the last known rank that the stored settings hold for `mode`.
     static SScoreInfo Stored(int mode);
+    // The run as the stored settings hold it, ready to be submitted.
+    static SScoreInfo OfRun();
     static std::string ScoreKey(int mode) { return std::to_string(mode) + "_SCORE"; }
     static std::string RankKey(int mode) { return std::to_string(mode) + "_RANK"; }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lf {
+
+// "credits": the roll over changing pictures.
+void BuildCreditsScene();
+
+} // namespace lf

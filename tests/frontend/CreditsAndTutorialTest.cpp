@@ -1,0 +1,111 @@
+#include "core/LocalizeManager.h"
+#include "core/audio/BGMPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Label.h"
+#include "frontend/credits/CreditsLine.h"
+#include "frontend/credits/CreditsRoll.h"
+#include "frontend/credits/TitleCredits.h"
+#include "frontend/tutorial/FakeBullet.h"
+#include "frontend/tutorial/TutorialManager.h"
+#include "scenes/common/Services.h"
+#include "support/EngineTest.h"
+
+#include <algorithm>
+
+namespace lf {
+namespace {
+
+class SceneFlowTest : public EngineTest {
+protected:
+    int FramesUntilScene(std::string_view name)
+    {
+        return RunUntil([&] { return ActiveSceneName() == name; });
+    }
+};
+using CreditsTest = SceneFlowTest;
+using TutorialTest = SceneFlowTest;
+
+TEST(CreditsLineTest, SplitsColumnsAndCommands)
+{
+    using enum CreditsToken::Kind;
+    const std::pair<const char*, std::vector<CreditsToken>> cases[] = {
+        {" \r", {{Column, ""}}},
+        {" a | b ", {{Column, "a"}, {Column, "b"}}},
+        {R"(a \ text {"x|y"}b|)", {{Command, "text", "x|y"}, {Column, "a b"}, {Column, ""}}},
+        {R"(kept \img{"open|)", {{Column, "kept"}}},
+    };
+    for (const auto& [line, tokens] : cases)
+        EXPECT_EQ(ParseCreditsLine(line), tokens) << line;
+}
+
+TEST_F(CreditsTest, TextsFillColumnsFromTheLeftAndAnUnknownStyleIsOnlyReported)
+{
+    world.LoadSceneNow("credits");
+    const Ref<CreditsRoll> roll = FindOfType<CreditsRoll>();
+    roll->credits = R"(|\text{"missing"}first|\text{"right"}second)";
+    RunFrames();
+    EXPECT_TRUE(TakeError("missing"));
+
+    const std::vector<Label*> labels = FindAllOfType<Label>();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_FLOAT_EQ(labels[0]->transform.LocalPosition().x, -120);
+    EXPECT_FLOAT_EQ(labels[1]->transform.LocalPosition().x, -52);
+    RunUntil([] { return FindAllOfType<Label>().empty(); });
+    EXPECT_EQ(ActiveSceneName(), "credits");
+}
+
+TEST_F(CreditsTest, AfterARunTheyPlayTheEndingToTheFinishAndLeaveNoPlayerBehind)
+{
+    const Ref<BGMPlayer> music = AddBgmPlayer();
+    RunFrames(5);
+    TitleCredits::LoadCreditsScene(true);
+    RunFrames(10);
+    EXPECT_TRUE(std::ranges::any_of(FindAllOfType<AudioSource>(), [](const AudioSource* source) {
+        return source->IsPlaying() && source->ClipName() == "music/ending";
+    }));
+    EXPECT_GT(FramesUntilScene("result"), 30 * 60);
+    EXPECT_FALSE(music);
+}
+
+TEST_F(CreditsTest, InputIsIgnoredForOneSecondAndThenLeadsToTheTitle)
+{
+    world.LoadSceneNow("credits");
+    Tap(Key::Enter);
+    RunFrames(90);
+    EXPECT_EQ(ActiveSceneName(), "credits");
+    TapAt({0.5f, 0.5f});
+    EXPECT_LE(FramesUntilScene("title"), 18);
+}
+
+TEST_F(TutorialTest, LeftAloneItShowsFiveLessonsForTheDeviceInUseAndStartsTheGame)
+{
+    for (const std::string prefix : {"TUTORIAL_MOBILE_", "TUTORIAL_"}) {
+        world.LoadSceneNow("tutorial");
+        const Ref<Label> box = FindOfType<TutorialManager>()->m_tutoTextBox;
+        RunFrames();
+        for (const char lesson : {'1', '2', '3', '4', '5'})
+            RunUntil([&] { return box->text == LocalizeManager::GetExplain(prefix + lesson); }, 1000);
+        RunFrames(400);
+        EXPECT_LT(FindAllOfType<FakeBullet>().size(), 70u) << "spent shots destroy themselves";
+        // The rest of the gauge, five seconds, and the fade.
+        EXPECT_NEAR(FramesUntilScene("gameScene"), 100 + 301 + 101, 2);
+        ConnectPad();
+        RunFrames();
+    }
+}
+
+TEST_F(TutorialTest, ItCanBeSkippedByKeyOrTouchButNotInItsFirstTwoSeconds)
+{
+    const std::function<void()> skips[] = {[&] { Tap(Key::Escape); }, [&] { TapAt({0.5f, 0.935f}); }};
+    for (const auto& skip : skips) {
+        world.LoadSceneNow("tutorial");
+        skip();
+        RunFrames(300);
+        EXPECT_EQ(ActiveSceneName(), "tutorial");
+        skip();
+        EXPECT_LE(FramesUntilScene("gameScene"), 103);
+    }
+}
+
+} // namespace
+} // namespace lf
