@@ -1,0 +1,143 @@
+#include "frontend/pause/PauseMenu.h"
+
+#include "player/HeroControl.h"
+#include "core/platform/PlatformManager.h"
+#include "core/sprites/ToggleSprite.h"
+#include "player/hud/InGameUI.h"
+#include "scenes/play/HudObjects.h"
+#include "scenes/play/PauseMenuObject.h"
+#include "support/PlayTest.h"
+#include "support/Reading.h"
+
+namespace lf {
+namespace {
+
+class PauseMenuTest : public PlayTest {
+protected:
+    PauseMenu& Menu() { return *Find<PauseMenu>("PauseMenu"); }
+    HeroControl& Control() { return *Find<HeroControl>("Hero"); }
+    bool Shows(const char* piece) { return IsDrawn(*Menu().FindChild(piece)); }
+    bool IsLeaving() { return Find<InGameUI>("InGameUI")->GetIngameUIState() == InGameUI::CLOSE_DOOR; }
+
+    std::string LitEntries()
+    {
+        std::string names;
+        for (const ToggleSprite* entry : Menu().gameObject.GetComponentsInChildren<ToggleSprite>())
+            names += entry->GetCurrentState() ? entry->gameObject.name : "";
+        return names;
+    }
+
+    void Hit(Key key)
+    {
+        Tap(key);
+        RunFrames(3);
+    }
+
+    void Touch(const Rect& area)
+    {
+        TapAt(PlaceOf(area.Centre()));
+        RunFrames(4);
+    }
+};
+
+TEST_F(PauseMenuTest, KeysWalkRoundTheEntriesAndChooseOne)
+{
+    ConnectPad();
+    LoadEmptyField();
+    Hit(Key::Escape);
+    ASSERT_TRUE(Control().IsPaused()) << "the opening press must not choose as well";
+    EXPECT_TRUE(Shows("resume") && Shows("marker") && !Shows("continue") && !Shows("no_lives"));
+    for (const auto& [key, lit] : {std::pair{Key::Up, "exit"}, {Key::Down, "resume"}, {Key::Down, "restart"}}) {
+        Hit(key);
+        EXPECT_EQ(LitEntries(), lit);
+    }
+
+    Hit(Key::Backspace);
+    EXPECT_FALSE(Control().IsPaused());
+    RunFrames(10);
+    for (const GameObject* piece : Menu().gameObject.Children())
+        EXPECT_FALSE(piece->IsActive() && IsDrawn(*piece)) << piece->name;
+
+    Hit(Key::Escape);
+    Hit(Key::Up);
+    Hit(Key::Enter);
+    RunUntil([] { return ActiveSceneName() == "title"; }, 200);
+}
+
+TEST_F(PauseMenuTest, AFingerPausesResumesAndRestarts)
+{
+    LoadEmptyField();
+    Touch(kPauseButtonArea);
+    ASSERT_TRUE(Control().IsPaused());
+    EXPECT_FALSE(Shows("marker"));
+    Touch(kPauseEntryAreas[PauseMenu::kResumeOrContinue]);
+    ASSERT_FALSE(Control().IsPaused());
+
+    Touch(kPauseButtonArea);
+    Touch(kPauseEntryAreas[PauseMenu::kRestart]);
+    EXPECT_EQ(LitEntries(), "restart");
+    const auto loads = world.ScenesLoaded();
+    RunUntil([&] { return world.ScenesLoaded() > loads; }, 200);
+    EXPECT_EQ(ActiveSceneName(), "gameScene");
+}
+
+TEST_F(PauseMenuTest, TheGameOverFormOffersAContinue)
+{
+    ConnectPad();
+    LoadEmptyField();
+    Control().StartPause();
+    RunFrames(3);
+    EXPECT_TRUE(Shows("continue") && Shows("no_lives") && !Shows("resume"));
+    EXPECT_EQ(LitEntries(), "continue");
+    Hit(Key::Escape);
+    EXPECT_FALSE(Control().IsPaused());
+}
+
+TEST_F(PauseMenuTest, AClosedMenuHearsNothing)
+{
+    ConnectPad();
+    LoadEmptyField();
+    Menu().ShowMenu(PauseMenu::kPauseForm);
+    Menu().ShowMenu(PauseMenu::kPauseForm);
+    Hit(Key::Down);
+    EXPECT_EQ(LitEntries(), "restart") << "one press is one step, however often the menu was opened";
+    Menu().HideMenu();
+    Hit(Key::Z);
+    EXPECT_FALSE(IsLeaving());
+    Menu().ControllerStatusChange(true);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("marker"));
+}
+
+TEST_F(PauseMenuTest, ANewBestIsSubmittedToItsOwnModeAndOtherModesAreIgnored)
+{
+    settings.SetString(PrefKey::SCORE, "4200");
+    BeginLoading({{PrefKey::GAMEMODE, EnvValue::GAME_MODE_NOVICE}});
+    RunFrames(); // no row has come yet
+    Menu().ShowMenu(PauseMenu::kPauseForm);
+    RunFrames(10);
+    EXPECT_EQ(settings.GetString(SScoreInfo::ScoreKey(EnvValue::GAME_MODE_NOVICE)), "4200");
+    EXPECT_NE(settings.GetString(SScoreInfo::ScoreKey(EnvValue::GAME_MODE_ARCADE)), "4200");
+
+    const std::vector<SScoreInfo> rows{{.mode = EnvValue::GAME_MODE_ARCADE, .rank = 7, .score = "999999"}};
+    PlatformManager::Instance().OnGetUsersResult.Raise(true, rows);
+    EXPECT_EQ(Reading(*Menu().m_scoreObject), "4200");
+    EXPECT_EQ(Reading(*Menu().m_rankObject), "1");
+    EXPECT_EQ(settings.GetString(PrefKey::HIGHSCORE), "4200");
+}
+
+TEST_F(PauseMenuTest, CoopShowsItsOwnBestAndSubmitsNothing)
+{
+    EnvValue::IS_COOP_MODE = true;
+    const std::string arcadeBest = SScoreInfo::ScoreKey(EnvValue::GAME_MODE_ARCADE);
+    settings.SetString(arcadeBest, "9000");
+    settings.SetString(PrefKey::COOPHIGHSCORE, "700");
+    LoadEmptyField({{PrefKey::GAMEMODE, EnvValue::GAME_MODE_LOCALCOOP}});
+    Control().CoopPause();
+    RunFrames(10);
+    EXPECT_EQ(Reading(*Menu().m_scoreObject), "700");
+    EXPECT_EQ(settings.GetString(arcadeBest), "9000");
+}
+
+} // namespace
+} // namespace lf

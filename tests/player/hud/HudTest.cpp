@@ -1,0 +1,256 @@
+#include "player/hud/BreakSoulEffect.h"
+#include "player/hud/GetGaugeEff.h"
+#include "player/hud/GrazeGaugeUI.h"
+#include "player/hud/GrazeUI.h"
+#include "player/hud/InGameUI.h"
+#include "player/hud/SecondCollectionUI.h"
+#include "player/hud/SoulCollectDirection.h"
+#include "player/hud/SoulCountUI.h"
+#include "player/hud/SoulGetEffUnit.h"
+#include "scenes/play/HudObjects.h"
+#include "scoring/digits/NewNumbers.h"
+#include "support/PlayTest.h"
+#include "support/Reading.h"
+
+#include <algorithm>
+
+namespace lf {
+namespace {
+
+class HudTest : public PlayTest {
+protected:
+    InGameUI& Hud() { return *Find<InGameUI>("InGameUI"); }
+    SoulCountUI& Souls() { return *Find<SoulCountUI>("SoulCount"); }
+    void SetSouls(std::uint64_t count) { Find<NewNumbers>("SoulCount")->SetCount(count); }
+
+    long Shown(const Template& icon) const
+    {
+        return std::ranges::count_if(world.Objects(),
+                                     [&](const auto& object) { return object->IsActive() && object->name == icon.name; });
+    }
+};
+
+TEST_F(HudTest, TheStockIsCountedOutOneIconAtATime)
+{
+    BeginLoading({{PrefKey::LIFECOUNT, 0}, {PrefKey::BOMBCOUNT, 99}});
+    RunFrames(45);
+    EXPECT_EQ(Shown(Hud().m_life), 0);
+    RunFrames(10);
+    EXPECT_EQ(Shown(Hud().m_life), 1);
+    RunFrames(120);
+    EXPECT_EQ(Shown(Hud().m_life), 4) << "nobody starts a stage dead";
+    EXPECT_EQ(Shown(Hud().m_bomb), 6);
+    EXPECT_EQ(Hud().GetBombCount(), 6);
+}
+
+TEST_F(HudTest, EachPlayersCountsAreCappedShownAndStored)
+{
+    EnvValue::IS_COOP_MODE = true;
+    LoadEmptyField({{PrefKey::COOPLIFECOUNT, -3}});
+    EXPECT_EQ(Hud().GetCoopLifeCount(), 0);
+    Hud().SetLifeCount(9, false);
+    Hud().SetBombCount(1, true);
+    EXPECT_EQ(settings.GetInt(PrefKey::LIFECOUNT), 6);
+    EXPECT_EQ(settings.GetInt(PrefKey::COOPBOMBCOUNT), 1);
+    EXPECT_EQ(Shown(Hud().m_life), 6 + 0);
+    EXPECT_EQ(Shown(Hud().m_bomb), 4 + 1);
+}
+
+TEST_F(HudTest, OnlyTheDoorsThatLeaveTheSceneMoveDuringAPause)
+{
+    LoadEmptyField();
+    const Transform& door = Hud().FindChild("leftBack")->transform;
+    EXPECT_EQ(Hud().GetIngameUIState(), InGameUI::OPEN_DOOR);
+    Broadcast(Message::OnPauseGame);
+    Hud().MoveBackUI(InGameUI::kDoorsSlam, 0);
+    RunFrames(20);
+    EXPECT_EQ(Hud().GetIngameUIState(), InGameUI::CLOSE_DOOR);
+    EXPECT_FLOAT_EQ(door.LocalPosition().x, -9.1f);
+    Hud().MoveBackUI(InGameUI::kDoorsCloseToLeave, 0.1f);
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(door.LocalPosition().x, -5.8f);
+}
+
+TEST_F(HudTest, ThePauseButtonHidesWhileAPadIsConnected)
+{
+    LoadEmptyField();
+    ConnectPad();
+    RunFrames(2);
+    EXPECT_FALSE(Hud().m_pauseBtn->IsActive());
+    DisconnectPad();
+    RunFrames(2);
+    EXPECT_TRUE(Hud().m_pauseBtn->IsActive());
+}
+
+TEST_F(HudTest, SoulsDrainOnceTheHitGaugeHasRunOut)
+{
+    LoadEmptyField();
+    SetSouls(100);
+    for (int hit = 0; hit < 150; ++hit)
+        Souls().AddHitGauge();
+    EXPECT_EQ(RunUntil([&] { return Souls().GetCount() < 100; }), 3 + 100);
+
+    const auto lossInTenFrames = [&] {
+        SetSouls(100);
+        RunFrames(10);
+        return 100 - Souls().GetCount();
+    };
+    EXPECT_EQ(lossInTenFrames(), 10u);
+    Souls().StartSoulCollect(SoulCountUI::kSoulCollect);
+    EXPECT_EQ(lossInTenFrames(), 20u);
+    Souls().StartSoulCollect(SoulCountUI::kSecondCollect);
+    EXPECT_EQ(lossInTenFrames(), 40u);
+    Souls().SetAttackGauge(true);
+    EXPECT_EQ(lossInTenFrames(), 0u);
+    Souls().SetAttackGauge(false);
+    Broadcast(Message::OnPauseGame);
+    EXPECT_EQ(lossInTenFrames(), 0u);
+}
+
+TEST_F(HudTest, ACollectionDoublesTheSoulsAndTakesItsBonusBack)
+{
+    LoadEmptyField();
+    const auto collectTwiceEndingAt = [&](std::uint64_t last) {
+        SetSouls(500);
+        Souls().StartSoulCollect(SoulCountUI::kSoulCollect);
+        EXPECT_EQ(Souls().GetCount(), 1000u);
+        SetSouls(1300);
+        Souls().StartSoulCollect(SoulCountUI::kSecondCollect);
+        Souls().StartSoulCollect(SoulCountUI::kSoulCollect);
+        EXPECT_EQ(Souls().GetCount(), 2600u);
+        SetSouls(last);
+        Souls().EndSoulCollect();
+        return Souls().GetCount();
+    };
+    EXPECT_EQ(collectTwiceEndingAt(3000), 1200u);
+    EXPECT_EQ(collectTwiceEndingAt(1799), 500u);
+
+    Souls().StartSoulCollect(SoulCountUI::kSoulCollect);
+    Souls().InitCount();
+    Souls().EndSoulCollect();
+    EXPECT_EQ(Souls().GetCount(), 0u) << "a continue must not bring the old souls back";
+}
+
+TEST_F(HudTest, TheStagesBestCountLeavesOutCollections)
+{
+    settings.SetString(PrefKey::SCOREITEMCOUNTALL, "100");
+    LoadEmptyField();
+    SetSouls(42);
+    RunFrames(5);
+    Souls().StartSoulCollect(SoulCountUI::kSoulCollect);
+    RunFrames(5);
+    Souls().SaveMaxSoulCount();
+    EXPECT_EQ(settings.GetInt(PrefKey::SCOREITEMCOUNT), 42);
+    EXPECT_EQ(settings.GetString(PrefKey::SCOREITEMCOUNTALL), "142");
+}
+
+TEST_F(HudTest, RingAndBarFollowTheRulesOfTheRun)
+{
+    for (const auto& [rule, fill] : {std::pair{0, 1.0f}, {1, 0.5f}}) {
+        LoadPlay({{PrefKey::SOULGAUGEMODE, rule}, {PrefKey::SECOND_SOULCOL_GAUGE_MODE, rule}});
+        GrazeUI& rings = *Find("Hero")->FindChild<GrazeUI>("GrazeUI");
+        rings.SetGrazeGauge(125);
+        EXPECT_FLOAT_EQ(rings.FindChild<Renderer>("GrazeProgress")->material.progress, fill);
+        EXPECT_FLOAT_EQ(rings.m_grazeGaugeUI->grazeGauge->spriteSize.x, 512 * fill);
+        EXPECT_EQ(rings.m_grazeGaugeUI->grazeGauge2->gameObject.IsActive(), rule == 1);
+    }
+}
+
+TEST_F(HudTest, AFullGaugeBlinksUntilItIsSpent)
+{
+    LoadPlay();
+    GrazeUI& rings = *Find("Hero")->FindChild<GrazeUI>("GrazeUI");
+    const GameObject& ring = *rings.FindChild("SecondProgress");
+    rings.ShowUI(true);
+    rings.SetGrazeMaxEff(true);
+    EXPECT_EQ(RunUntil([&] { return !IsDrawn(ring); }), 9);
+    EXPECT_EQ(RunUntil([&] { return IsDrawn(ring); }), 9);
+    rings.SetGrazeMaxEff(false);
+    for (int frame = 0; frame < 30; ++frame, RunFrames())
+        ASSERT_TRUE(IsDrawn(ring));
+}
+
+TEST_F(HudTest, TheReadyLabelAndTheSoulBannerComeAndGo)
+{
+    LoadEmptyField();
+    SoulCollectDirection& banner = *Find<SoulCollectDirection>("SoulCollectMode");
+    const GameObject& ready = *banner.FindChild("soulcolReady");
+    banner.StartSoulColReady();
+    RunFrames(60);
+    EXPECT_TRUE(IsDrawn(ready));
+    EXPECT_FLOAT_EQ(ready.transform.Position().x, -0.92f);
+    RunFrames(170);
+    EXPECT_FLOAT_EQ(ready.transform.Position().x, -6.27f);
+
+    const GameObject& word = *banner.FindChild("soulPic");
+    banner.StartSoulCollect();
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(word.transform.Position().x, 0.16f);
+    EXPECT_EQ(30 + RunUntil([&] { return !IsDrawn(word); }), 1 + 101 + 81);
+    RunFrames(2);
+    EXPECT_EQ(word.transform.Position(), SoulCollectDirection::kSoulRest);
+}
+
+TEST_F(HudTest, EveryDarkFlashStopsShortOfBlack)
+{
+    LoadEmptyField();
+    SoulCollectDirection& banner = *Find<SoulCollectDirection>("SoulCollectMode");
+    const Renderer& overlay = *banner.FindChild<Renderer>("SoulColAlpha");
+    for (int flash = 0; flash < 2; ++flash) {
+        banner.StartSoulFadeOut();
+        float darkest = 0;
+        RunUntil([&] {
+            darkest = std::max(darkest, overlay.material.color.a);
+            return !overlay.IsEnabled();
+        });
+        EXPECT_NEAR(darkest, 0.6f, 0.01f);
+    }
+}
+
+TEST_F(HudTest, TheSecondBannerEndsByItselfOrAtASecondCall)
+{
+    LoadEmptyField();
+    SecondCollectionUI& banner = *Find<SecondCollectionUI>("SecondCollectionUI");
+    const GameObject& word = *banner.FindChild("mainPic");
+    banner.StartSecondCollection();
+    RunFrames(40);
+    EXPECT_EQ(word.transform.Position().z, 0);
+    EXPECT_EQ(banner.m_leftWing->spriteSize.x, 512);
+    RunUntil([&] { return !IsDrawn(word); }, 100);
+    EXPECT_EQ(word.transform.Position(), Vec3(0, 3.9f, -10));
+
+    banner.StartSecondCollection();
+    banner.StartSecondCollection();
+    RunFrames(10);
+    EXPECT_FALSE(IsDrawn(word));
+    EXPECT_EQ(banner.m_leftWing->spriteSize.x, 0);
+}
+
+TEST_F(HudTest, SparksEndOnTheirShip)
+{
+    EnvValue::IS_COOP_MODE = true;
+    LoadEmptyField();
+    const auto distance = [](const Component& spark, const char* ship) {
+        return Length(spark.transform.Position() - Find(ship)->transform.Position());
+    };
+
+    BreakSoulEffect& burst = *Instantiate<BreakSoulEffect>(BreakSoulEffectTemplate());
+    burst.gameObject.SetActive(true);
+    burst.StartEffect(true);
+    RunFrames(50);
+    burst.StartEffect(true);
+    EXPECT_GT(RunUntil([&] { return !burst.gameObject.IsActive(); }, 130), 80) << "a restart begins afresh";
+    EXPECT_LT(distance(burst, "CoopHero"), 0.25f);
+
+    GetGaugeEff& gauge = *Find("Hero")->FindChild<GetGaugeEff>("GetGaugeEff");
+    for (int point = 0; point < 9; ++point, RunFrames())
+        gauge.StartEffect();
+    RunFrames(60);
+    for (const Ref<SoulGetEffUnit>& spark : gauge.m_getEff) {
+        EXPECT_FALSE(spark->gameObject.IsActive());
+        EXPECT_LT(distance(*spark, "Hero"), 0.25f);
+    }
+}
+
+} // namespace
+} // namespace lf
