@@ -21,6 +21,7 @@ private:
     void Start() override;
 
     Routine ProcessBossBack();
+    Routine RisePast(float height);
     Routine ProcessUpBack();
 
     Ref<DirectionObject> bossBackMain;

@@ -37,6 +37,7 @@ private:
 
     void MakeManager();
     Routine ProcessWarning();
+    void SetSceneBehindDoors();
     Routine StartBossIn();
     void SlamPanel(DirectionObject& panel);
     void StartFight();

@@ -1,5 +1,13 @@
 #include "scenes/play/PlayScene.h"
 
+#include "bosses/rush/BossRushManager.h"
+#include "bosses/warning/WarningDirection.h"
+#include "bullets/BulletManager.h"
+#include "core/audio/BGMPlayer.h"
+#include "player/hud/InGameUI.h"
+#include "player/hud/SoulCountUI.h"
+#include "scenes/bosses/BossObjects.h"
+#include "scenes/common/FindBuilt.h"
 #include "scenes/common/Services.h"
 #include "scenes/play/BulletObjects.h"
 #include "scenes/play/GameManagerObject.h"
@@ -8,6 +16,7 @@
 #include "scenes/play/PauseMenuObject.h"
 #include "scenes/play/SoulModeObjects.h"
 #include "scenes/stage/StageObjects.h"
+#include "stage/StageDirectionManager.h"
 
 namespace lf {
 namespace {
@@ -27,6 +36,7 @@ BGMPlayer& AddPlayfield()
     AddHud();
     AddSoulModeBanners();
     AddPauseMenu();
+    AddBossFight().m_soulCountUI = FindBuilt<SoulCountUI>("SoulCount");
     return music;
 }
 
@@ -39,7 +49,14 @@ void BuildGameScene()
 
 void BuildBossRush()
 {
-    AddStageDirection(AddPlayfield());
+    // First of all, since it stores the settings that the others read.
+    BossRushManager& rush = AddBossRush();
+    BGMPlayer& music = AddPlayfield();
+    AddStageDirection(music);
+    rush.m_bgmPlayer = music;
+    rush.m_stageDirectionManager = FindBuilt<StageDirectionManager>("StageDirection");
+    rush.m_ingameUI = FindBuilt<InGameUI>("InGameUI");
+    rush.m_bulletManager = FindBuilt<BulletManager>("GameManager");
 }
 
 } // namespace lf

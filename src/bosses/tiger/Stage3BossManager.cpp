@@ -1,0 +1,39 @@
+#include "bosses/tiger/Stage3BossManager.h"
+
+#include "bosses/BossHP.h"
+#include "bosses/forms/NormalForm.h"
+#include "core/EnvValue.h"
+#include "core/audio/BGMPlayer.h"
+#include "stage/StageDirectionManager.h"
+
+namespace lf {
+
+Stage3BossManager::Stage3BossManager()
+    : StageBossManager({.normalHp = EnvValue::STAGE_2_NORMAL_BOSS_HP,
+                        .awakenedHp = EnvValue::STAGE_2_AWAKE_BOSS_HP,
+                        .achievement = AchievementID::TamingTheTiger,
+                        .closingFrames = 260})
+{
+}
+
+void Stage3BossManager::SetReady()
+{
+    if (IsBossRush())
+        return;
+    Instantiate(m_bossBack);
+    stageDirection->StartDirection(StageDirectionManager::DIRECTION_HIDE_BACKGROUND);
+}
+
+void Stage3BossManager::SpawnNormalBoss()
+{
+    m_bossNormal->SpawnNormalBoss();
+    bossHp->StartProgress(m_terms.normalHp);
+}
+
+void Stage3BossManager::DefeatAwakeBoss()
+{
+    StageBossManager::DefeatAwakeBoss();
+    m_bgmPlayer->FadeOut();
+}
+
+} // namespace lf
