@@ -1,6 +1,5 @@
 #include "bosses/snake/Stage5BossManager.h"
 
-#include "?/TitleCredits.h"
 #include "bosses/BossHP.h"
 #include "bosses/Waits.h"
 #include "bosses/backdrops/Stage5BossBack.h"
@@ -16,6 +15,7 @@
 #include "core/prefs/PrefKey.h"
 #include "core/tween/DirectionUtil.h"
 #include "engine/graphics/Renderer.h"
+#include "frontend/credits/TitleCredits.h"
 #include "stage/StageDirectionManager.h"
 
 namespace lf {
