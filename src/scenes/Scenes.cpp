@@ -4,10 +4,11 @@
 #include "core/LocalizeManager.h"
 #include "core/lifetime/DontDestroy.h"
 #include "engine/scene/World.h"
-#include "scenes/Stagecraft.h"
+#include "frontend/title/logo/TitleLogo.h"
 #include "scenes/credits/CreditsScene.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/result/ResultScene.h"
+#include "scenes/title/TitleScene.h"
 #include "scenes/tutorial/TutorialScene.h"
 
 namespace lf {
@@ -18,9 +19,10 @@ void RegisterScenes(World& world)
     EnvValue::Reset();
     LocalizeManager::Reset();
     DontDestroy::Reset();
+    TitleLogo::Reset();
 
     // The order gives the build indices.
-    world.AddScene("title", [] { AddMainCamera(); });
+    world.AddScene("title", BuildTitleScene);
     world.AddScene("tutorial", BuildTutorialScene);
     world.AddScene("gameScene", BuildGameScene);
     world.AddScene("bossRush", BuildBossRush);

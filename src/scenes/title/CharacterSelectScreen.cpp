@@ -1,0 +1,76 @@
+#include "core/audio/BgmSoundPlayer.h"
+#include "frontend/ranking/ScoreManager.h"
+#include "frontend/title/TitleManager.h"
+#include "frontend/title/scenery/NewMainUI.h"
+#include "frontend/title/scenery/TitleBack.h"
+#include "frontend/title/scenery/TitleDoor.h"
+#include "frontend/title/select/NewCharacterSelect.h"
+#include "scenes/title/TitleSet.h"
+
+namespace lf {
+namespace {
+
+struct PosterPlan {
+    const char* hero;
+    Vec2 portraitOffset; // from the sliding object to the picture's centre
+    // Where the sliding parts wait, out of sight.
+    Vec2 pic;
+    Vec2 nameHan;
+    Vec2 nameEng;
+};
+
+constexpr PosterPlan kZivuvir{"zivuvir", {-0.53f, 2.43f}, {-12, -1.23f}, {1, 13}, {13, 2.99f}};
+constexpr PosterPlan kGirl{"girl", {0.6f, 4.63f}, {12, -3.43f}, {-1.07f, 13}, {-13, 4.2f}};
+
+// All of it stands behind the doors, which reveal it.
+NewCharacterSelect::Poster AddPoster(GameObject& screen, const PosterPlan& plan)
+{
+    const std::string hero = plan.hero;
+    constexpr int kOrder = TitlePlane::Posters;
+
+    GameObject& pic = screen.AddChild(hero + "Pic", {plan.pic, 0});
+    AddSpriteChild(pic, "portrait", "portraits/" + hero, {plan.portraitOffset, 0}, {.order = kOrder + 1})
+        .transform.SetLocalScale(1.35f);
+    return {
+        .pic = AddMover(pic),
+        .nameHan =
+            AddShown(screen, hero + "NameHan", "select/names/" + hero + "_han", plan.nameHan, kOrder + 3),
+        .nameEng =
+            AddShown(screen, hero + "NameEng", "select/names/" + hero + "_eng", plan.nameEng, kOrder + 3),
+        .back = AddFaded(screen, hero + "Back", "select/" + hero + "_back", kViewCentre, kOrder),
+        .base = AddFaded(screen, hero + "Base", "select/" + hero + "_base", {0, -4.6f}, kOrder + 2),
+    };
+}
+
+} // namespace
+
+void AddCharacterSelect(const TitleSet& set, GameObject& layout, ScoreManager& scores)
+{
+    GameObject& object = NewObject("CharacterSelect");
+    const auto addControl = [&](const std::string& name, Action action, Vec2 place, Vec2 area) -> Fader {
+        DirectionObject& control =
+            AddShown(object, name, "select/controls/" + name, place, TitlePlane::Controls);
+        control.gameObject.SetActive(false);
+        AddWidget(layout, action, place, area);
+        return control;
+    };
+    constexpr Vec2 kArrowArea{1.6f, 3};
+
+    auto& select = object.AddComponent<NewCharacterSelect>();
+    select.m_manager = set.manager;
+    select.m_mainUI = set.decoration;
+    select.m_door = set.door;
+    select.m_background = set.background;
+    select.m_posters = {AddPoster(object, kZivuvir), AddPoster(object, kGirl)};
+    select.m_arrowLeft = addControl("arrow_left", Action::Left, {-4.6f, 0.4f}, kArrowArea);
+    select.m_arrowRight = addControl("arrow_right", Action::Right, {4.6f, 0.4f}, kArrowArea);
+    select.m_confirm = addControl("confirm", Action::Enter, kConfirmPlace, kConfirmArea);
+    select.confirmSelected = FindPicture("select/controls/confirm_pressed");
+    select.m_arrowBack = set.backArrow;
+    select.m_screenFadeOut = AddFaded(object, "screenFadeOut", "title/cover", kViewCentre, TitlePlane::Cover);
+    select.m_bgm = set.music;
+    select.m_scoreManager = scores;
+    set.manager.m_charSelectMenu = select;
+}
+
+} // namespace lf

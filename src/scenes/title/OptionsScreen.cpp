@@ -1,0 +1,42 @@
+#include "core/audio/BgmSoundPlayer.h"
+#include "frontend/title/TitleManager.h"
+#include "frontend/title/options/TitleOption.h"
+#include "frontend/title/scenery/NewMainUI.h"
+#include "frontend/title/scenery/TitleDoor.h"
+#include "scenes/title/TitleSet.h"
+
+namespace lf {
+
+void AddOptions(const TitleSet& set, GameObject& layout)
+{
+    GameObject& object = NewObject("TitleOption");
+    int order = TitlePlane::Items;
+    const auto addPart = [&](const std::string& name, float y) -> Fader {
+        return AddFaded(object, name, "options/screen/" + name, {0, y}, order++);
+    };
+    // The marks are made in the order of their buttons' numbers.
+    int button = 0;
+    const auto addMark = [&](const std::string& name, float y) -> Fader {
+        const Vec2 place{button % 2 == 0 ? -1.8f : 1.8f, y};
+        AddWidget(layout, CustomAction(button++), place, {3.4f, 1.05f});
+        return AddFaded(object, name, "options/marks/" + name, place, order);
+    };
+
+    auto& options = object.AddComponent<TitleOption>();
+    options.m_mainUI = set.decoration;
+    options.m_door = set.door;
+    options.m_manager = set.manager;
+    options.m_lobbyBGM = set.music;
+    options.m_arrowBack = set.backArrow;
+    options.m_optionTitle = addPart("heading", 6.2f);
+    options.m_backings = {addPart("music_backing", 3.7f), addPart("sound_backing", 1),
+                          addPart("language_backing", -2.4f), addPart("language_inlay", -2.95f)};
+    options.m_labels = {addPart("music", 4.25f), addPart("sound", 1.55f), addPart("language", -1.15f)};
+    options.m_switches[TitleOption::MusicRow] = {addMark("on", 3.25f), addMark("off", 3.25f)};
+    options.m_switches[TitleOption::EffectsRow] = {addMark("on", 0.55f), addMark("off", 0.55f)};
+    options.m_languages = {addMark("english", -2.4f), addMark("chinese", -2.4f), addMark("japanese", -3.5f),
+                           addMark("korean", -3.5f)};
+    set.manager.m_option = options;
+}
+
+} // namespace lf
