@@ -1,0 +1,209 @@
+#include "player/girl/Funnel.h"
+#include "player/girl/GirlShoot.h"
+#include "player/girl/GirlSubBullet.h"
+#include "player/shots/HeroBullet.h"
+#include "player/shots/HeroLaserBullet.h"
+#include "player/shots/HomingShot.h"
+#include "player/shots/ZivuvirBomb.h"
+#include "support/ShipTest.h"
+
+#include <gmock/gmock.h>
+
+namespace lf {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WeaponsTest : public ShipTest {
+protected:
+    // With auto-fire off, and its last bullets gone.
+    void HoldFire(int heroIndex = EnvValue::HERO_INDEX_ZIVUVIR)
+    {
+        Fly({{PrefKey::HEROINDEX, heroIndex}});
+        control->pauseShooting(true);
+        RunFrames(80);
+    }
+
+    // Of the plain bullets in flight, oldest first. One full turn leaves the ring as it was.
+    std::vector<int> FlyingDirections()
+    {
+        std::vector<int> directions;
+        for (int i = 0; i < 100; ++i) {
+            if (const HeroBullet* bullet = bullets->GetHeroBullet(); bullet->active)
+                directions.push_back(bullet->Direction());
+        }
+        return directions;
+    }
+
+    static std::size_t FeathersShown() { return FindAllOfType<GirlSubBullet>().size(); }
+};
+
+TEST_F(WeaponsTest, TheFanLeavesEveryThirdFrameAndNarrowsOneVolleyAfterSlowing)
+{
+    HoldFire();
+    control->pauseShooting(false);
+    RunUntil([&] { return !FlyingDirections().empty(); }, 3);
+    RunFrames(2);
+    EXPECT_THAT(FlyingDirections(), ElementsAre(90, 85, 95, 80, 70, 100, 110));
+
+    Press(Key::X);
+    RunFrames(4);
+    const std::vector<int> all = FlyingDirections();
+    ASSERT_EQ(all.size(), 21u);
+    EXPECT_EQ(all[13], 110);
+    EXPECT_THAT(std::vector(all.begin() + 14, all.end()), ElementsAre(90, 90, 90, 92, 92, 88, 88));
+
+    control->pauseShooting(true);
+    RunFrames(60);
+    EXPECT_THAT(FlyingDirections(), IsEmpty());
+}
+
+TEST_F(WeaponsTest, LanternsComeToRestHoweverTheSlowKeyIsRattled)
+{
+    Fly();
+    const Transform& lantern = hero->FindChild("HeroOptionLeft")->transform;
+    const Vec2 home = lantern.LocalPosition();
+    for (int held = 1; held <= 7; ++held) {
+        Press(Key::X);
+        RunFrames(held);
+        Release(Key::X);
+        RunFrames(12);
+        EXPECT_NEAR(Length(Vec2(lantern.LocalPosition()) - home), 0, 1e-4f) << held;
+    }
+    Press(Key::X);
+    RunFrames(7);
+    EXPECT_NEAR(Length(Vec2(lantern.LocalPosition()) - home - Vec2(0.5f)), 0, 1e-4f);
+}
+
+TEST_F(WeaponsTest, ABulletEndsOnItsFirstEnemyButALaserHurtsEachOnce)
+{
+    HoldFire();
+    const EnemyBase& near = AddDummy({0, 0});
+    const EnemyBase& far = AddDummy({0, 4});
+    HeroShot{.from = {0, -3, 0}, .speed = 0.3f, .isSoulShot = true}.Fire(*bullets, ShotOwner::Player1);
+    RunFrames(60);
+    EXPECT_NEAR(DamageTo(near), 4.3f, 0.02f);
+    EXPECT_EQ(DamageTo(far), 0);
+
+    HeroLaserBullet& laser = *bullets->GetLaserBullet();
+    for (int flight = 1; flight <= 2; ++flight) {
+        laser.gameObject.SetActive(true);
+        laser.SetBulletInfo(90, 0.3f, {0, -3, 0});
+        RunFrames(60);
+        EXPECT_NEAR(DamageTo(far), 6.2f * static_cast<float>(flight), 0.02f);
+        EXPECT_FALSE(laser.gameObject.IsActive());
+    }
+}
+
+TEST_F(WeaponsTest, AHomingShotThatFacesItsEnemyStrikesItHarmlessly)
+{
+    HoldFire();
+    const EnemyBase& dummy = AddDummy({0, 4});
+    int strikes = 0;
+    // Launched five degrees off, a shot finds its enemy at once if it happens to turn the right way.
+    for (int i = 0; i < 10; ++i) {
+        HomingShot& shot = *bullets->GetHomingShot();
+        shot.StartLockOnLaser({0, -3, 0}, 85);
+        bool hasStruck = false;
+        RunUntil(
+            [&] {
+                hasStruck |= Length(shot.transform.Position() - dummy.transform.Position()) < 0.3f;
+                return !shot.gameObject.IsActive();
+            },
+            200);
+        strikes += hasStruck;
+    }
+    EXPECT_GT(strikes, 0);
+    EXPECT_LT(strikes, 10);
+    EXPECT_EQ(DamageTo(dummy), 0);
+}
+
+TEST_F(WeaponsTest, EachColumnHurtsOnceEvenThroughAPause)
+{
+    HoldFire();
+    const EnemyBase& dummy = AddDummy({-2.64f, 5}, {3, 1});
+    const Ref<ZivuvirBomb> bomb = Find<ZivuvirBomb>("ZivuvirBomb");
+    hero->StartBomb();
+    hero->StartBomb();
+    EXPECT_EQ(hud->GetBombCount(), 3);
+    control->CoopPause();
+    EXPECT_EQ(RunUntil([&] { return DamageTo(dummy) > 0; }), 34);
+    EXPECT_EQ(RunUntil([&] { return !bomb->IsShootBomb(); }), 76 - 34);
+    RunFrames(100);
+    EXPECT_EQ(DamageTo(dummy), 1200);
+}
+
+TEST_F(WeaponsTest, AColumnRelitByAQuickSecondBombHurtsAgain)
+{
+    HoldFire();
+    const EnemyBase& dummy = AddDummy({-4.6f, 5});
+    hero->StartBomb();
+    RunFrames(76);
+    hero->StartBomb();
+    RunFrames(200);
+    EXPECT_EQ(DamageTo(dummy), 800);
+}
+
+TEST_F(WeaponsTest, TheGirlsCranesFireOnlyAtAnEnemyAndLeaveHerSideInSlowFire)
+{
+    HoldFire(EnvValue::HERO_INDEX_GIRL);
+    const Ref<GirlShoot> weapons = hero->GetComponent<GirlShoot>();
+    weapons->ShootNormal();
+    EXPECT_THAT(FlyingDirections(), ElementsAre(90, 90, 90));
+
+    const EnemyBase& dummy = AddDummy({-3, 4});
+    RunFrames(80);
+    weapons->ShootSlow();
+    EXPECT_THAT(FlyingDirections(), ElementsAre(106, 117, 90, 90, 90));
+
+    const Transform& crane = FindOfType<Funnel>()->transform;
+    RunFrames(26);
+    EXPECT_LT(Length(crane.Position() - dummy.transform.Position()), 4);
+    weapons->ShootNormal();
+    RunFrames();
+    EXPECT_NEAR(crane.Position().x, hero->GetPosition().x - 0.7f, 1e-4f);
+}
+
+TEST_F(WeaponsTest, FullWingsWaitForTheShortOnesAndAllFeathersComeHome)
+{
+    HoldFire(EnvValue::HERO_INDEX_GIRL);
+    hero->transform.SetXY({0, 3});
+    const EnemyBase& below = AddDummy({0, -3});
+    const Ref<GirlShoot> weapons = hero->GetComponent<GirlShoot>();
+    weapons->StartSubShoot(GirlShoot::kShortWings);
+    weapons->StartSubShoot(GirlShoot::kFullWings);
+    RunFrames(91);
+    EXPECT_EQ(FeathersShown(), 70u);
+    EXPECT_EQ(DamageTo(below), 0);
+    RunFrames(102);
+    EXPECT_EQ(FeathersShown(), 100u);
+    EXPECT_GT(DamageTo(below), 70 * 5.5f);
+    RunFrames(80);
+    EXPECT_EQ(FeathersShown(), 0u);
+
+    // These are the short wings' feathers again, among them those that were released unseen.
+    const float damage = DamageTo(below);
+    weapons->StartSubShoot(GirlShoot::kFullWings);
+    RunFrames(101);
+    EXPECT_EQ(FeathersShown(), 100u);
+    EXPECT_EQ(DamageTo(below), damage);
+}
+
+TEST_F(WeaponsTest, FeathersShownDuringAPauseWaitForItsEnd)
+{
+    HoldFire(EnvValue::HERO_INDEX_GIRL);
+    const EnemyBase& dummy = AddDummy({0, 4});
+    hero->GetComponent<GirlShoot>()->StartSubShoot(GirlShoot::kShortWings);
+    control->CoopPause();
+    RunFrames(200);
+    EXPECT_EQ(FeathersShown(), 70u);
+    EXPECT_EQ(DamageTo(dummy), 0);
+    control->ProcessOkButton(HeroControl::kResume);
+    control->pauseShooting(true);
+    RunFrames(40);
+    EXPECT_GT(DamageTo(dummy), 0);
+}
+
+} // namespace
+} // namespace lf
