@@ -175,7 +175,9 @@ TEST_F(HeroTest, TheLastHitEndsInAGameOverThatOnlyAChoiceLeaves)
 
 TEST_F(HeroTest, CountedLivesReturnByThemselvesWithFreshBombs)
 {
-    Fly({{PrefKey::LIFETYPEMODE, EnvValue::LIFE_TYPE_COUNT}, {PrefKey::LIFECOUNT, 2}, {PrefKey::BOMBCOUNT, 1}});
+    Fly({{PrefKey::LIFETYPEMODE, EnvValue::LIFE_TYPE_COUNT},
+         {PrefKey::LIFECOUNT, 2},
+         {PrefKey::BOMBCOUNT, 1}});
     hero->Hit(kEnemyBullet);
     EXPECT_EQ(FramesUntilMode(Ship::MODE_STATE_NORMAL), 122);
     EXPECT_EQ(hud->GetLifeCount(), 1);
