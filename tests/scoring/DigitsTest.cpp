@@ -66,6 +66,7 @@ TEST_F(DigitsTest, ACounterNeverFallsBelowZero)
 TEST_F(DigitsTest, APopUpShowsOnlyTheDigitsItNeedsUpToSevenNines)
 {
     GameObject& popUp = Show([](GameObject& object) { AddNumberRender(object, {}); });
+    EXPECT_EQ(Reading(popUp), "");
     for (const auto& [value, text] : {std::pair{150, "150"}, {20, "20"}, {10'000'000, "9999999"}, {0, "0"}}) {
         popUp.GetComponent<NumberRender>()->SetNumber(value);
         EXPECT_EQ(Reading(popUp), text);

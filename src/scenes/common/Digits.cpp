@@ -67,6 +67,9 @@ NewNumbers& AddNewNumbers(GameObject& object, DigitAlign align, const DigitStyle
 NumberRender& AddNumberRender(GameObject& object, const DigitStyle& style)
 {
     AddDigits(object, NumberRender::kLength, style.pitch, style.pitch, style);
+    // A pop-up is seen for a frame before it is told its number.
+    for (MeshRenderer* digit : object.GetComponentsInChildren<MeshRenderer>())
+        digit->SetEnabled(false);
     return object.AddComponent<NumberRender>();
 }
 

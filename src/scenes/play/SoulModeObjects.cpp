@@ -31,7 +31,8 @@ void AddDarkFlash(GameObject& banner)
 
 void AddSoulCollectBanner()
 {
-    GameObject& banner = NewUIObject("SoulCollectMode");
+    // Lowered, so that the ready label passes under the boss gauge.
+    GameObject& banner = NewUIObject("SoulCollectMode", {0, -0.5f, 0});
     AddDarkFlash(banner);
     AddPiece(banner, "soulcolReady", "soulmode/ready", SoulCollectDirection::kReadyRest, kWords);
 

@@ -188,7 +188,7 @@ TEST_F(HudTest, TheReadyLabelAndTheSoulBannerComeAndGo)
     EXPECT_FLOAT_EQ(word.transform.Position().x, 0.16f);
     EXPECT_EQ(30 + RunUntil([&] { return !IsDrawn(word); }), 1 + 101 + 81);
     RunFrames(2);
-    EXPECT_EQ(word.transform.Position(), SoulCollectDirection::kSoulRest);
+    EXPECT_EQ(word.transform.LocalPosition(), SoulCollectDirection::kSoulRest);
 }
 
 TEST_F(HudTest, EveryDarkFlashStopsShortOfBlack)
