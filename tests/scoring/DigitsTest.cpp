@@ -26,7 +26,9 @@ protected:
 
     NewNumbers& ShowCounter(DigitAlign align)
     {
-        return *Show([=](GameObject& object) { AddNewNumbers(object, align, {}); }).GetComponent<NewNumbers>();
+        return *Show([=](GameObject& object) {
+                    AddNewNumbers(object, align, {});
+                }).GetComponent<NewNumbers>();
     }
 };
 

@@ -19,7 +19,8 @@ inline std::string Reading(const GameObject& display)
 {
     std::map<float, char> byX;
     for (const Number* digit : display.GetComponentsInChildren<Number>()) {
-        const float cell = digit->GetComponent<Sprite_>()->spriteTopLeft.x / Number::kCellWidths[digit->numSizeIndex];
+        const float cell =
+            digit->GetComponent<Sprite_>()->spriteTopLeft.x / Number::kCellWidths[digit->numSizeIndex];
         if (IsDrawn(digit->gameObject))
             byX[digit->transform.LocalPosition().x] = static_cast<char>('0' + cell);
     }

@@ -1,8 +1,8 @@
 #include "frontend/pause/PauseMenu.h"
 
-#include "player/HeroControl.h"
 #include "core/platform/PlatformManager.h"
 #include "core/sprites/ToggleSprite.h"
+#include "player/HeroControl.h"
 #include "player/hud/InGameUI.h"
 #include "scenes/play/HudObjects.h"
 #include "scenes/play/PauseMenuObject.h"
@@ -47,7 +47,8 @@ TEST_F(PauseMenuTest, KeysWalkRoundTheEntriesAndChooseOne)
     Hit(Key::Escape);
     ASSERT_TRUE(Control().IsPaused()) << "the opening press must not choose as well";
     EXPECT_TRUE(Shows("resume") && Shows("marker") && !Shows("continue") && !Shows("no_lives"));
-    for (const auto& [key, lit] : {std::pair{Key::Up, "exit"}, {Key::Down, "resume"}, {Key::Down, "restart"}}) {
+    for (const auto& [key, lit] :
+         {std::pair{Key::Up, "exit"}, {Key::Down, "resume"}, {Key::Down, "restart"}}) {
         Hit(key);
         EXPECT_EQ(LitEntries(), lit);
     }

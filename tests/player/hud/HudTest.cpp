@@ -25,8 +25,9 @@ protected:
 
     long Shown(const Template& icon) const
     {
-        return std::ranges::count_if(world.Objects(),
-                                     [&](const auto& object) { return object->IsActive() && object->name == icon.name; });
+        return std::ranges::count_if(world.Objects(), [&](const auto& object) {
+            return object->IsActive() && object->name == icon.name;
+        });
     }
 };
 

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <fstream>
 
 namespace lf {
@@ -31,7 +30,7 @@ TEST(PlayTraceTest, TheTraceAndThePeaksTellOfTheFight)
     const StoreFolder scratch("");
     playtest::Options options{.scene = "gameScene", .frames = 1200, .invincible = true};
     options.ints = {{PrefKey::STAGENUM, 1}, {PrefKey::BOMBCOUNT, 2}};
-    options.traceFile = (std::filesystem::path(scratch.Path()) / "trace").string();
+    options.traceFile = scratch.PathOf("trace");
     const playtest::Report report = playtest::Run(options);
     EXPECT_TRUE(report.errors.empty());
     EXPECT_GT(report.peak.coins, 0);
