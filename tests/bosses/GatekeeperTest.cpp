@@ -1,0 +1,168 @@
+#include "bosses/BossTest.h"
+#include "bosses/MagicCircle.h"
+#include "bosses/gatekeeper/BossStage1Body.h"
+#include "bosses/gatekeeper/BossStage1Head.h"
+#include "bosses/gatekeeper/stage1BossNormal.h"
+
+namespace lf {
+namespace {
+
+using Attack = stage1BossNormal::Attack;
+
+class GatekeeperTest : public BossTest {
+protected:
+    static Ref<stage1BossNormal> FirstForm() { return FindOfType<stage1BossNormal>(); }
+    static Ref<BossStage1Body> Body() { return FindOfType<BossStage1Body>(); }
+    static Ref<BossStage1Head> Head() { return FindOfType<BossStage1Head>(); }
+
+    // The size of the next volley.
+    int NextVolley()
+    {
+        for (int frame = 0; frame < 1000; ++frame) {
+            if (const int count = CountFired(1))
+                return count;
+        }
+        return 0;
+    }
+
+    void RunToAttack(Attack attack)
+    {
+        RunUntil([=] { return FirstForm()->CurrentAttack() == attack; });
+    }
+
+    // Ends in the frame in which the giant has risen.
+    void RaiseGiant()
+    {
+        EmptyGauge();
+        RunUntil([] { return Body() && IsHittable(*Body()); });
+    }
+};
+
+TEST_F(GatekeeperTest, EntersUnhittableAndNeverRepeatsAnAttack)
+{
+    StartFight(kGatekeeper);
+    const Ref<stage1BossNormal> boss = FirstForm();
+    EXPECT_FALSE(IsHittable(*boss));
+    RunToAttack(Attack::Target);
+    EXPECT_TRUE(IsHittable(*boss));
+    EXPECT_EQ(boss->transform.Position().z, 0);
+
+    const auto framesToChange = [&] {
+        const Attack before = boss->CurrentAttack();
+        return RunUntil([&] { return boss->CurrentAttack() != before; });
+    };
+    EXPECT_LT(framesToChange(), 362);
+    for (int i = 0; i < 8; ++i) {
+        const Attack attack = boss->CurrentAttack();
+        EXPECT_EQ(framesToChange(), attack == Attack::Target ? 302 : attack == Attack::Spray ? 502 : 402);
+    }
+}
+
+TEST_F(GatekeeperTest, BothFormsFallAndTheStageEnds)
+{
+    StartFight(kGatekeeper);
+    RunFrames(100);
+    EmptyGauge();
+    RunFrames();
+    ExpectTimeline({
+        {"close-up", 187, [] { return Find("Main Camera")->transform.Position().z > -10; }},
+        {"giant", 302, [] { return Body() && Head(); }},
+        {"gauge", 302, [&] { return gauge->GetBossHp() == 42000; }},
+    });
+    EXPECT_EQ(CountFired(130), 0) << "it is still rising";
+    EXPECT_FALSE(FirstForm());
+    EXPECT_FALSE(IsHittable(*Body()) || IsHittable(*Head()));
+    EXPECT_GT(CountFired(300), 0);
+    EXPECT_TRUE(IsHittable(*Body()) && IsHittable(*Head()));
+    EXPECT_EQ(Find("Main Camera")->transform.Position(), Vec3(0, 1, -10));
+
+    EmptyGauge();
+    RunFrames();
+    EXPECT_FALSE(IsHittable(*Body()) || IsHittable(*Head()));
+    ExpectTimeline({{"body gone", 278, [] { return !Body(); }}});
+    ExpectTimeline({
+        {"score", 241, ScoreIsSaved()},
+        {"stage end", 401, [&] { return IsStageEnding(); }},
+    });
+    EXPECT_FALSE(Head());
+    RunUntil([] { return ActiveSceneName() == "result"; }, 200);
+}
+
+TEST_F(GatekeeperTest, PauseHoldsItsChangeOfFormAndItsEnd)
+{
+    const auto pauseLong = [&] {
+        Pause();
+        EXPECT_EQ(CountFired(600), 0);
+        Resume();
+    };
+    StartFight(kGatekeeper);
+    RunFrames(100);
+    EmptyGauge();
+    pauseLong();
+    RunFrames(151); // the flash is half up
+    pauseLong();
+    ExpectTimeline({{"giant", 152, [] { return bool(Body()); }}});
+    pauseLong();
+    EXPECT_GT(CountFired(300), 0);
+
+    EmptyGauge();
+    RunFrames(10);
+    pauseLong(); // the explosion runs out meanwhile
+    ExpectTimeline({
+        {"body gone", 1, [] { return !Body(); }},
+        {"stage end", 402, [&] { return IsStageEnding(); }},
+    });
+}
+
+struct Volleys {
+    int difficulty;
+    int aimed, flower, rainIn150Frames;
+    int wallsFirstWave, wallsAfterAFullCycle;
+};
+
+class GatekeeperVolleyTest : public GatekeeperTest, public testing::WithParamInterface<Volleys> {};
+
+TEST_P(GatekeeperVolleyTest, FirstFormFiresByDifficulty)
+{
+    StartFight(kGatekeeper, GetParam().difficulty);
+    EXPECT_EQ(NextVolley(), GetParam().aimed);
+    RunToAttack(Attack::Flower);
+    EXPECT_EQ(NextVolley(), GetParam().flower);
+
+    RunToAttack(Attack::Spray);
+    EXPECT_EQ(NextVolley(), GetParam().aimed);
+    EXPECT_EQ(NextVolley(), 18);
+    EXPECT_EQ(CountFired(200), 40 * 18) << "no rain before it is back at the top";
+    RunFrames(40);
+    EXPECT_EQ(CountFired(150), 30 * 18 + GetParam().rainIn150Frames);
+}
+
+TEST_P(GatekeeperVolleyTest, GiantsWallsCarryTheirCountIntoTheNextCycle)
+{
+    StartFight(kGatekeeper, GetParam().difficulty);
+    RaiseGiant();
+    const auto countSwords = [&](int frames) {
+        int count = 0;
+        for (int i = 0; i < frames; ++i) {
+            RunFrames();
+            for (const BulletBase* bullet : bullets->FirstStageBulletsFiredIn(Time::Frame()))
+                count += bullet->Stages().size() == 3;
+        }
+        return count;
+    };
+    EXPECT_EQ(countSwords(600), 0);
+    EXPECT_EQ(countSwords(180), GetParam().wallsFirstWave);
+    EXPECT_TRUE(Body()->m_magicCircle->gameObject.IsActive());
+    RunFrames(1800 - 180);
+    EXPECT_FALSE(Body()->m_magicCircle->gameObject.IsActive());
+    EXPECT_EQ(countSwords(180), GetParam().wallsAfterAFullCycle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, GatekeeperVolleyTest,
+                         testing::Values(Volleys{-1, 5, 80, 3, 3 * 24, 0}, Volleys{0, 5, 80, 5, 5 * 32, 0},
+                                         Volleys{1, 10, 160, 15, 10 * 40, 4 * 40},
+                                         Volleys{2, 30, 320, 150, 10 * 40, 4 * 40}));
+
+} // namespace
+
+} // namespace lf
