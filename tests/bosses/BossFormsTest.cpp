@@ -136,9 +136,10 @@ TEST_P(HandOverTest, BothFormsFallAndTheStageEnds)
     StartFight(boss.stage);
     RunFrames(150);
     EmptyGauge();
-    RunFrames(2);
+    RunFrames();
     const Ref<SEBossBase> normal = Form();
     const Vec3 deathPlace = normal->transform.Position();
+    RunFrames();
     EXPECT_EQ(Bursts(), 1u);
     ExpectTimeline({
         {"second burst", 22, [] { return Bursts() == 2; }},

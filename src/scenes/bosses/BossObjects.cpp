@@ -22,18 +22,19 @@ void AddBossGauge()
     constexpr Vec2 kBarPixels{712, 14};
     constexpr float kBarWidth = 7.55f;
     constexpr float kCameraHeight = 10;
+    constexpr int kOrder = -5; // the soul gauge's ready label slides in over it
 
     GameObject& root = NewUIObject("BossHP", {0.375f, 6, 0});
     BossHP& gauge = root.AddComponent<BossHP>();
     gauge.bossHpBarBack =
-        AddSpriteChild(root, "BossHPBarBack", "hud/boss_back", kMiddle, {SortingLayer::Banners, 10});
+        AddSpriteChild(root, "BossHPBarBack", "hud/boss_back", kMiddle, {SortingLayer::Banners, kOrder});
     gauge.bossHpBase =
-        AddSpriteChild(root, "BossHPBase", "hud/boss_frame", kMiddle, {SortingLayer::Banners, 12});
-    gauge.bossHpPoint =
-        AddSpriteChild(root, "BossHPPoint", "hud/boss_marker", {3.4f, 0, 0}, {SortingLayer::Banners, 13});
+        AddSpriteChild(root, "BossHPBase", "hud/boss_frame", kMiddle, {SortingLayer::Banners, kOrder + 2});
+    gauge.bossHpPoint = AddSpriteChild(root, "BossHPPoint", "hud/boss_marker", {3.4f, 0, 0},
+                                       {SortingLayer::Banners, kOrder + 3});
 
     GameObject& barObject = root.AddChild("BossHPBar", {-4.15f, 0.074f, 0});
-    barObject.AddComponent<MeshRenderer>().SortAs(SortingLayer::Banners, 11);
+    barObject.AddComponent<MeshRenderer>().SortAs(SortingLayer::Banners, kOrder + 1);
     Sprite_& bar = barObject.AddComponent<Sprite_>();
     bar.spriteMaterial.picture = FindPicture("hud/boss_bar");
     bar.spriteSize = kBarPixels;
@@ -94,7 +95,7 @@ void BuildBanner(GameObject& root)
 void AddTitlePanels(GameObject& warning)
 {
     SpriteRenderer& gatekeeper =
-        AddSpriteChild(warning, "BossPic", "warning/gatekeeper", {0, 3.7f, 0}, {SortingLayer::Banners, 5});
+        AddSpriteChild(warning, "BossPic", "warning/gatekeeper", {0, 3.7f, 0}, {SortingLayer::Banners, -8});
     gatekeeper.material.color.a = 0;
     gatekeeper.gameObject.AddComponent<DirectionUtil>();
 

@@ -176,7 +176,7 @@ Template SnakePartTemplate()
 
 void BuildSnake(GameObject& root)
 {
-    const Figure figure{.rig = "bosses/snake/normal", .hitBox = {3.6f, 3.6f}, .hitBoxCentre = {0, 3.1f}};
+    const Figure figure{.rig = "bosses/snake/normal", .hitBox = {5, 4.6f}, .hitBoxCentre = {0, 2.6f}};
     root.SetActive(false);
     AddCircledForm<SEBossSnake>(root, figure, kSnakeHeadHeight).m_subObject = SnakePartTemplate();
 }
@@ -185,8 +185,8 @@ void BuildAwakenedSnake(GameObject& root)
 {
     // A hit box ignores scale, so this one is made for the size at which the form fights.
     const Figure figure{.rig = "bosses/snake/awakened",
-                        .hitBox = Vec2{4.6f, 4.4f} * kSnakeAwakeScale,
-                        .hitBoxCentre = Vec2{0, 3.2f} * kSnakeAwakeScale};
+                        .hitBox = Vec2{6.6f, 4.8f} * kSnakeAwakeScale,
+                        .hitBoxCentre = Vec2{0, 3} * kSnakeAwakeScale};
     AddCircledForm<SEBossSnakeAwake>(root, figure, kSnakeHeadHeight).m_subObject = SnakePartTemplate();
 }
 
