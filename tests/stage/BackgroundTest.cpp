@@ -51,7 +51,7 @@ TEST_F(BackgroundTest, TheTownCoversTheViewForEverAndItsSetPiecesComeRound)
     LoadQuietField();
     EXPECT_FALSE(Find("Town"));
     Direct(StageDirectionManager::DIRECTION_STAGE1_DESCENT);
-    RunFrames(400);
+    RunFrames(500);
     const Transform& first = Find("Town")->FindChild("back0")->transform;
     const Transform& second = Find("Town")->FindChild("back1")->transform;
     const Transform& barge = Find("barge")->transform;
@@ -73,7 +73,8 @@ TEST_F(BackgroundTest, TheTownCoversTheViewForEverAndItsSetPiecesComeRound)
 
 TEST_F(BackgroundTest, ABossPutsAwayOnlyTheBackgroundThatItReplaces)
 {
-    for (const auto& [stage, name] : {std::pair{1, "BambooGorge"}, {2, "CavernSilk"}, {3, "BellRuins"}, {4, "EclipseSea"}}) {
+    for (const auto& [stage, name] :
+         {std::pair{1, "BambooGorge"}, {2, "CavernSilk"}, {3, "BellRuins"}, {4, "EclipseSea"}}) {
         LoadPlay({{PrefKey::STAGENUM, stage}});
         RunFrames(2);
         Direct(stage == 2 ? 3 : 2);

@@ -1,10 +1,10 @@
 #include "bosses/BossHP.h"
 #include "bullets/BulletManager.h"
 #include "core/tween/DirectionUtil.h"
-#include "scoring/ScoreSoulManager.h"
 #include "engine/graphics/Renderer.h"
 #include "patterns/stage1/Stage1Shot.h"
 #include "scenes/stage/EnemyTemplates.h"
+#include "scoring/ScoreSoulManager.h"
 #include "stage/StageTest.h"
 #include "stage/enemies/EnemyPaths.h"
 #include "stage/legacy/EnemyMovePattern.h"
@@ -93,7 +93,8 @@ TEST_F(MoverTest, KnowsThePathsOfTheFirstStage)
     mover.SetZacoTypePattenr(18);
     EXPECT_TRUE(mover.Waypoints().empty());
 
-    for (const auto& [path, startX] : {std::pair{0, 2.73f}, {1, -4.17f}, {2, 3.78f}, {3, -3.69f}, {7, 2.73f}}) {
+    for (const auto& [path, startX] :
+         {std::pair{0, 2.73f}, {1, -4.17f}, {2, 3.78f}, {3, -3.69f}, {7, 2.73f}}) {
         mover.SetMidTypeMovePattern(path);
         EXPECT_EQ(X(), startX) << path;
     }
@@ -125,7 +126,8 @@ class EnemyTest : public StageTest {
 protected:
     EnemyBase& AddDoll(float hp)
     {
-        EnemyBase& doll = *Instantiate<EnemyBase>(WaveEnemyTemplate(EnvValue::ENEMY_TYPE_DOLL), Vec3(3, 4, 0));
+        EnemyBase& doll =
+            *Instantiate<EnemyBase>(WaveEnemyTemplate(EnvValue::ENEMY_TYPE_DOLL), Vec3(3, 4, 0));
         doll.hp = hp;
         RunFrames();
         return doll;
@@ -139,9 +141,12 @@ TEST_F(EnemyTest, DamageDependsOnTheMissileAndOnPlayerOnesHero)
         MissileType missile;
         float damage;
     };
-    const Case cases[] = {{0, MissileType::HeroBullet, 4.3f},        {1, MissileType::HeroBullet, 5.5f},
-                          {0, MissileType::HeroSoulColBullet, 6.2f}, {1, MissileType::HeroLaserBullet, 7.5f},
-                          {0, MissileType::Bomb, 400},               {0, MissileType::HomingShot, 0},
+    const Case cases[] = {{0, MissileType::HeroBullet, 4.3f},
+                          {1, MissileType::HeroBullet, 5.5f},
+                          {0, MissileType::HeroSoulColBullet, 6.2f},
+                          {1, MissileType::HeroLaserBullet, 7.5f},
+                          {0, MissileType::Bomb, 400},
+                          {0, MissileType::HomingShot, 0},
                           {1, MissileType::EnemyBullet, 0}};
     LoadQuietField();
     for (const auto& [hero, missile, damage] : cases) {

@@ -1,5 +1,5 @@
-#include "bullets/BulletManager.h"
 #include "bosses/warning/WarningDirection.h"
+#include "bullets/BulletManager.h"
 #include "patterns/stage1/Pattern2WayTarget.h"
 #include "patterns/stage1/PatternCircle4Way.h"
 #include "patterns/stage1/PatternCircleTrans.h"

@@ -1,5 +1,5 @@
-#include "bullets/BulletManager.h"
 #include "bosses/warning/WarningDirection.h"
+#include "bullets/BulletManager.h"
 #include "patterns/SEPatternBase.h"
 #include "stage/StageManager.h"
 #include "stage/StageTest.h"
@@ -23,7 +23,11 @@ EnemyInfo Enemy(std::string name, int type)
 
 SEFieldInfo Wave(std::string name, int count, int wait, int rest = 0)
 {
-    return {.EnemyName = name, .SpawnCount = count, .WaitFrame = wait, .MoveType = kStayingPath, .NextSpawnFrame = rest};
+    return {.EnemyName = name,
+            .SpawnCount = count,
+            .WaitFrame = wait,
+            .MoveType = kStayingPath,
+            .NextSpawnFrame = rest};
 }
 
 TEST(WaveDocuments, SurviveARoundTrip)
@@ -54,7 +58,9 @@ protected:
         Find<StageManager>("StageManager")->SetEnabled(false);
         player = Find<FieldPlayer>("StageManager");
         RunUntil([] { return EnvValue::LOADING_END; });
-        player->loadText = [this](std::string_view name) { return name == "Enemies" ? catalogue.ToXml() : list; };
+        player->loadText = [this](std::string_view name) {
+            return name == "Enemies" ? catalogue.ToXml() : list;
+        };
     }
 
     void Play(std::vector<SEFieldInfo> waves, int startIndex = 0)
@@ -174,6 +180,24 @@ TEST_F(WaveTest, TheBossWaitsForTheLastEnemy)
     EXPECT_FALSE(warning.isStart);
     FindOfType<EnemyBase>()->Hit(MissileType::Bomb);
     RunUntil([&] { return warning.isStart; }, 60);
+}
+
+TEST_F(WaveTest, EveryShippedListPlaysThroughToItsBoss)
+{
+    for (int stage = 1; stage <= 4; ++stage) {
+        LoadStage({{PrefKey::STAGENUM, stage}});
+        const WarningDirection& warning = *Find<WarningDirection>("WarningDirection");
+        int kills = 0;
+        for (int second = 0; second < 600 && !warning.isStart; ++second) {
+            RunFrames(60);
+            for (EnemyBase* enemy : FindAllOfType<EnemyBase>()) {
+                enemy->DeadEnemy();
+                ++kills;
+            }
+        }
+        EXPECT_TRUE(warning.isStart) << "stage " << stage + 1;
+        EXPECT_GT(kills, 0);
+    }
 }
 
 TEST_F(WaveTest, TheBossFightSettingSkipsTheWaves)

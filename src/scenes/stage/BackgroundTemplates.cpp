@@ -59,6 +59,7 @@ void AddCloud(GameObject& group, std::string name, const std::string& picture, D
               float x = 0)
 {
     SpriteRenderer& sprite = AddLayer(group, std::move(name), picture, depth, pace, x);
+    sprite.transform.SetY(kViewCentre.y);
     if (!sprite.material.picture)
         return;
     sprite.area = sprite.material.picture->bounds;
@@ -99,27 +100,33 @@ Template SetPieceTemplate(const std::string& name, float x)
             }};
 }
 
+void BuildNightSky(GameObject& root)
+{
+    // An alpha above 1 delays the fade, so the sky lasts until the town has covered it.
+    AddLayer(root, "BackStar_1", "stage1/sky", Far, {0.012f}).material.color.a = 3.2f;
+    AddLayer(root, "BackStar_2", "stage1/stars", Horizon, {0.025f, 0.06f}).material.color.a = 2;
+
+    // The descent lasts until this group has sunk to 0, and holds the soul count five seconds longer.
+    // From this height that is just until the first moths over the town can be hit.
+    GameObject& clouds = root.AddChild("cloud0", {0, 12, 0});
+    clouds.AddComponent<DirectionUtil>();
+    AddCloud(clouds, "CloudBack0", "stage1/clouds", Haze, {0.06f, 0.15f});
+    AddCloud(clouds, "CloudBack1", "stage1/clouds_left", Near, {0.12f, 0.25f}, -kStripX);
+    AddCloud(clouds, "CloudBack2", "stage1/clouds_right", Near, {0.14f, 0.25f}, kStripX);
+
+    AddStage1BossBack().gameObject.SetParent(&root);
+
+    auto& manager = root.AddComponent<StageBackManager>();
+    manager.stage1Back = TownTemplate();
+    manager.stage1Object0 = SetPieceTemplate("pagoda", -3.7f);
+    manager.stage1Object1 = SetPieceTemplate("barge", 3.4f);
+}
+
 } // namespace
 
 Template NightSkyTemplate()
 {
-    return {"NightSky", kViewCentre, [](GameObject& root) {
-                AddLayer(root, "BackStar_1", "stage1/sky", Far, {0.012f});
-                AddLayer(root, "BackStar_2", "stage1/stars", Horizon, {0.025f, 0.06f});
-
-                GameObject& clouds = root.AddChild("cloud0");
-                clouds.AddComponent<DirectionUtil>();
-                AddCloud(clouds, "CloudBack0", "stage1/clouds", Haze, {0.06f, 0.15f});
-                AddCloud(clouds, "CloudBack1", "stage1/clouds_left", Near, {0.12f, 0.25f}, -kStripX);
-                AddCloud(clouds, "CloudBack2", "stage1/clouds_right", Near, {0.14f, 0.25f}, kStripX);
-
-                AddStage1BossBack().gameObject.SetParent(&root);
-
-                auto& manager = root.AddComponent<StageBackManager>();
-                manager.stage1Back = TownTemplate();
-                manager.stage1Object0 = SetPieceTemplate("pagoda", -3.7f);
-                manager.stage1Object1 = SetPieceTemplate("barge", 3.4f);
-            }};
+    return {"NightSky", kViewCentre, BuildNightSky};
 }
 
 Template BambooGorgeTemplate()
