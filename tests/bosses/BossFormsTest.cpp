@@ -18,6 +18,8 @@
 #include "patterns/tiger/SEPatternTigerLine2.h"
 #include "stage/enemies/EnemyMoverNew.h"
 
+#include <glm/geometric.hpp>
+
 namespace lf {
 namespace {
 
@@ -147,7 +149,8 @@ TEST_P(HandOverTest, BothFormsFallAndTheStageEnds)
         {"gone", 224, [&] { return !normal; }},
         {"awakened", 225, [] { return bool(FindOfType<AwakenedForm>()); }},
     });
-    EXPECT_EQ(Form()->transform.Position(), deathPlace);
+    // The dead form may finish its last frame of flight after the manager has marked the spot.
+    EXPECT_LT(glm::distance(Form()->transform.Position(), deathPlace), 0.05f);
     EXPECT_EQ(bullets->FlyingEnemyBulletCount(), 0);
 
     // The snake waits for its flash to come and go, the others for a count.
