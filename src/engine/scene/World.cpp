@@ -86,6 +86,7 @@ void World::LoadRequestedScene()
     m_sceneName = m_scenes[index].name;
     ++m_scenesLoaded;
     BuildScene(m_scenes[index]);
+    Log::Debug("loaded the scene \"{}\"", m_sceneName);
     sceneLoaded.Raise(m_sceneName, index);
 }
 
