@@ -57,6 +57,8 @@ void LocalizeManager::LoadTable(std::string_view csv)
 {
     g_localDic.clear();
     for (const CsvRow& row : ParseCsv(csv)) {
+        if (row.empty())
+            continue;
         if (!g_localDic.emplace(row.front(), row.size() > 1 ? row[1] : "").second)
             Log::Error("the text key \"{}\" is repeated", row.front());
     }

@@ -7,14 +7,21 @@ namespace lf {
 
 Util::Tables::Tables()
 {
-    const auto onUnitCircle = [](float radians) { return Vec2(std::cos(radians), std::sin(radians)); };
     for (int dir = 0; dir < kFullTurn; ++dir) {
-        unit[dir] = onUnitCircle(static_cast<float>(dir) * kPi / 180);
-        circle[dir] = onUnitCircle(static_cast<float>(dir) * kDegToRad);
+        const float angle = static_cast<float>(dir) * kPi / 180;
+        cosArray[dir] = std::cos(angle);
+        sinArray[dir] = std::sin(angle);
+        radianArray[dir] = static_cast<float>(dir) * kDegToRad;
+        circleCos[dir] = std::cos(radianArray[dir]);
+        circleSin[dir] = std::sin(radianArray[dir]);
     }
-    for (int speed = 0; speed <= kMaxSpeed; ++speed)
-        stepLength[speed] = static_cast<float>(speed) / 200;
-    stepLength[1] = stepLength[2];
+    for (int dir = 0; dir < kFullTurn; ++dir) {
+        for (int k = 0; k < kMaxSpeed; ++k) {
+            const float length = static_cast<float>(k + 1) / 200;
+            cosPosArray[dir][k] = length * cosArray[dir];
+            sinPosArray[dir][k] = length * sinArray[dir];
+        }
+    }
 }
 
 float Util::GetMoveDir(float nowPositionX, float nowPositionY, float nextPostionX, float nextPostionY)

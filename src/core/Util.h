@@ -25,20 +25,24 @@ public:
         return (dir % kFullTurn + kFullTurn) % kFullTurn;
     }
 
-    static float GetCosValue(int dir) { return s_tables.unit[WrapDir(dir)].x; }
-    static float GetSinValue(int dir) { return s_tables.unit[WrapDir(dir)].y; }
+    static float GetCosValue(int dir) { return s_tables.cosArray[WrapDir(dir)]; }
+    static float GetSinValue(int dir) { return s_tables.sinArray[WrapDir(dir)]; }
 
     // One frame's step, `speed` / 200 units long. Speed 1 moves like 2, and none is above `kMaxSpeed`.
     static Vec3 GetNextPos(int dir, int speed)
     {
-        if (speed <= 0)
+        // The first column, a step of 1 / 200, is never used.
+        const int index = speed == 1 ? 1 : std::min(speed, kMaxSpeed) - 1;
+        if (index <= 0)
             return {};
-        return {s_tables.stepLength[std::min(speed, kMaxSpeed)] * s_tables.unit[WrapDir(dir)], 0};
+        const int wrapped = WrapDir(dir);
+        return {s_tables.cosPosArray[wrapped][index], s_tables.sinPosArray[wrapped][index], 0};
     }
 
     static Vec3 GetCirclePosition(float x, float y, float radius, int dir)
     {
-        return {Vec2(x, y) + s_tables.circle[WrapDir(dir)] * radius, 0};
+        const int wrapped = WrapDir(dir);
+        return {x + s_tables.circleCos[wrapped] * radius, y + s_tables.circleSin[wrapped] * radius, 0};
     }
 
     static constexpr float GetLinear(float v0, float v1, float t) { return Lerp(v0, v1, t); }
@@ -77,13 +81,20 @@ private:
     static constexpr int kFullTurn = 360;
     static constexpr float kNear = 1.8f;
 
-    // Six kilobytes, so they stay in the nearest cache while thousands of bullets move.
+    // Filled before the first scene, so that bullets and effects may ask before any component starts.
+    // A bullet's step costs two reads and no trigonometry.
     struct Tables {
         Tables();
 
-        std::array<Vec2, kFullTurn> unit;
-        std::array<Vec2, kFullTurn> circle; // as `unit`, but its radians round differently
-        std::array<float, kMaxSpeed + 1> stepLength;
+        using StepTable = std::array<std::array<float, kMaxSpeed>, kFullTurn>;
+
+        std::array<float, kFullTurn> cosArray;
+        std::array<float, kFullTurn> sinArray;
+        std::array<float, kFullTurn> radianArray; // which round differently from the angles above
+        std::array<float, kFullTurn> circleCos;   // of `radianArray`
+        std::array<float, kFullTurn> circleSin;
+        StepTable cosPosArray; // [dir][k]: (k + 1) / 200 times the cosine
+        StepTable sinPosArray;
     };
 
     void Awake() override;

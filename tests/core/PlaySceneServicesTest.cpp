@@ -64,6 +64,17 @@ TEST_F(PlaySceneServicesTest, AStageEndsByFadingToTheNextScene)
     }
 }
 
+TEST_F(PlaySceneServicesTest, AGrazeCountsOnlyAFewFramesAfterTheLast)
+{
+    GameManager& manager = Load(0);
+    // Frames before each call: a call counts four or more frames after the last one that counted.
+    for (const int gap : {12, 4, 3, 2, 1}) {
+        RunFrames(gap);
+        manager.AddGraze();
+    }
+    EXPECT_EQ(manager.GrazeCount(), 3);
+}
+
 TEST_F(PlaySceneServicesTest, EveryScreenPointMeetsTheMovementPlane)
 {
     Load(0);

@@ -32,6 +32,16 @@ TEST(ScoreText, AnythingButADecimalNumberReadsAsZero)
         EXPECT_EQ(ParseScore(text), 0u) << text;
 }
 
+TEST(RankingRow, HashesWrapAndAnAbsentTextCountsAsZero)
+{
+    const SScoreInfo row{.isSetting = 1, .mode = 3, .rank = 2'000'000'000, .heroIndex = -1};
+    std::uint32_t expected = 1;
+    for (const std::uint32_t field : {2'000'000'000u, 3u, 0u, 0u, 0u, 0xFFFF'FFFFu})
+        expected = expected * 397 ^ field;
+    EXPECT_EQ(row.GetHashCode(), expected);
+    EXPECT_NE((SScoreInfo{.score = "1"}).GetHashCode(), SScoreInfo{}.GetHashCode());
+}
+
 TEST(Restart, KeepsTheBestScoreForTheLeaderboardScreenAndUnsavedSettings)
 {
     const TemporaryFolder store;
@@ -204,7 +214,7 @@ TEST_F(LocalizeTest, TheTextsChangeWithTheLanguageOnlyWhenAskedTo)
 
 TEST_F(LocalizeTest, AFaultyTableIsReportedAndStillUsable)
 {
-    LocalizeManager::LoadTable("A,\"first, \"\"quoted\"\"\"\r\nA,second\nBARE\nB,after\n");
+    LocalizeManager::LoadTable("A,\"first, \"\"quoted\"\"\"\r\nA,second\nBARE\n\n,\nB,after\n");
     EXPECT_TRUE(TakeError("repeated"));
     EXPECT_EQ(LocalizeManager::GetExplain("A"), "first, \"quoted\"");
     EXPECT_EQ(LocalizeManager::GetExplain("BARE"), "");

@@ -18,29 +18,53 @@ bool Plays(Ref<BgmSoundPlayer> music)
 
 void BGMPlayer::Start()
 {
-    StartRoutine(TakeStageMusic(Instantiate(m_stageBGM.at(CustomPlayerPrefs::GetInt(PrefKey::STAGENUM)))));
+    m_nowStageNum = CustomPlayerPrefs::GetInt(PrefKey::STAGENUM);
+    m_nowBgmObj = Instantiate(m_stageBGM.at(m_nowStageNum));
+    StartRoutine(TakeStageMusic());
 }
 
-Routine BGMPlayer::TakeStageMusic(Ref<GameObject> music)
+Routine BGMPlayer::TakeStageMusic()
 {
     co_await Frames(kPrepareFrames);
-    m_nowPlayBGM = music->GetComponent<BgmSoundPlayer>();
+    m_nowPlayBGM = m_nowBgmObj->GetComponent<BgmSoundPlayer>();
 }
 
 void BGMPlayer::Update()
 {
     if (!isPause) {
-        if (m_pausedMusic)
-            std::exchange(m_pausedMusic, nullptr)->StartBgm();
+        // A piece destroyed meanwhile, as on the way into the credits, is simply not resumed.
+        if (const Ref<BgmSoundPlayer> held = HeldMusic())
+            held->StartBgm();
+        m_bgmState = BGM_STATE_NONE;
         return;
     }
+    if (m_bgmState != BGM_STATE_NONE)
+        return;
 
     // Only the first piece found playing is held; the search goes on until there is one.
-    for (const Ref<BgmSoundPlayer>& music : {m_nowPlayBGM, m_bossBgmPlyer, m_lastBossBgmPlayer}) {
-        if (!m_pausedMusic && Plays(music)) {
-            music->Pause();
-            m_pausedMusic = music;
-        }
+    if (Plays(m_nowPlayBGM)) {
+        m_nowPlayBGM->Pause();
+        m_bgmState = BGM_STATE_PAUSE_FIELD;
+    } else if (Plays(m_bossBgmPlyer)) {
+        m_bossBgmPlyer->Pause();
+        m_bgmState = BGM_STATE_PAUSE_BOSS;
+    } else if (Plays(m_lastBossBgmPlayer)) {
+        m_lastBossBgmPlayer->Pause();
+        m_bgmState = BGM_STATE_PAUSE_LAST_BOSS;
+    }
+}
+
+Ref<BgmSoundPlayer> BGMPlayer::HeldMusic() const
+{
+    switch (m_bgmState) {
+    case BGM_STATE_PAUSE_FIELD:
+        return m_nowPlayBGM;
+    case BGM_STATE_PAUSE_BOSS:
+        return m_bossBgmPlyer;
+    case BGM_STATE_PAUSE_LAST_BOSS:
+        return m_lastBossBgmPlayer;
+    default:
+        return nullptr;
     }
 }
 
@@ -65,7 +89,10 @@ void BGMPlayer::PlayStageBGM(int stageNum)
 {
     if (m_nowPlayBGM)
         Destroy(m_nowPlayBGM->gameObject);
+    else if (m_nowBgmObj)
+        Destroy(m_nowBgmObj);
     m_nowPlayBGM = Instantiate<BgmSoundPlayer>(m_stageBGM.at(stageNum));
+    m_nowBgmObj = m_nowPlayBGM->gameObject;
     StartBGM();
 }
 
@@ -105,7 +132,7 @@ void BGMPlayer::PlayEnding()
 {
     // The credits may load under the pause menu, which then never sends its resume.
     isPause = false;
-    m_pausedMusic = nullptr;
+    m_bgmState = BGM_STATE_NONE;
     m_nowPlayBGM = Instantiate<BgmSoundPlayer>(m_ending);
     m_nowPlayBGM->StartBgm();
 }

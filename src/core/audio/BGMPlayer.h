@@ -11,6 +11,12 @@ namespace lf {
 // whatever plays holds still with the pause.
 class BGMPlayer final : public BaseObject {
 public:
+    // What the pause holds: nothing, or the stage, boss or last boss's music.
+    static constexpr int BGM_STATE_NONE = 0;
+    static constexpr int BGM_STATE_PAUSE_FIELD = 1;
+    static constexpr int BGM_STATE_PAUSE_BOSS = 2;
+    static constexpr int BGM_STATE_PAUSE_LAST_BOSS = 3;
+
     std::array<Template, 5> m_stageBGM;
     Template m_bossBGM;
     Template m_lastBossBGM;
@@ -46,10 +52,13 @@ private:
     void Start() override;
     void Update() override;
 
-    Routine TakeStageMusic(Ref<GameObject> music);
+    Routine TakeStageMusic();
     Routine StartWhenCreated();
+    Ref<BgmSoundPlayer> HeldMusic() const;
 
-    Ref<BgmSoundPlayer> m_pausedMusic;
+    Ref<GameObject> m_nowBgmObj; // the stage music, from before it can be played
+    int m_nowStageNum = 0;
+    int m_bgmState = BGM_STATE_NONE;
 };
 
 } // namespace lf

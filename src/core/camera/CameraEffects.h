@@ -21,7 +21,11 @@ public:
     // A move begun during another takes over its progress. There is only one `moveType`, the straight line.
     void StartMoveCamera(int moveType, Vec3 moveValue, float speed);
     bool IsCameraMove() const { return isMoveStart; }
-    void SetCamaera(float x, float y, float z) { Place({x, y, z}); }
+    void SetCamaera(float x, float y, float z)
+    {
+        setPos = {x, y, z};
+        Place(setPos);
+    }
 
     static constexpr float GetLinear(float v0, float v1, float t) { return Lerp(v0, v1, t); }
     void CheckCamera() {}
@@ -53,6 +57,7 @@ private:
     Vec3 posCamera2; // where the shake began
     Vec3 posLeft;
     Vec3 posRight;
+    Vec3 setPos;
 
     bool isZoomStart = false;
     float zoomSpeed = 0;

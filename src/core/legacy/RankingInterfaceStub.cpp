@@ -11,6 +11,9 @@ void RankingInterfaceStub::UpdateFriendsRanking(int /*gameMode*/)
 
 void RankingInterfaceStub::UpdateRanking(int gameMode, int /*start*/, int /*range*/)
 {
+    // No names are drawn for nobody.
+    if (!OnRequestRankingRange.HasSubscribers())
+        return;
     std::vector<SScoreInfo> rows;
     for (int rank = 1; rank <= 10; ++rank) {
         const std::string name = fmt::format("Player {0}", Random::Between(1000, 1999));

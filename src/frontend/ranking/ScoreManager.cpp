@@ -53,15 +53,31 @@ SScoreInfo LocalRow(int mode, int index)
 
 } // namespace
 
+ScoreManager::Table& ScoreManager::TableOf(int mode)
+{
+    switch (mode) {
+    case EnvValue::GAME_MODE_BOSSRUSH:
+        return m_bossRushScoreInfo;
+    case EnvValue::GAME_MODE_CUSTOMIZE:
+        return m_customizeScoreInfo;
+    case EnvValue::GAME_MODE_NOVICE:
+        return m_noviceScoreInfo;
+    case EnvValue::GAME_MODE_HARDCORE:
+        return m_hardCoreScoreInfo;
+    default:
+        return m_normalScoreInfo;
+    }
+}
+
 SScoreInfo ScoreManager::GetRankInfo(int mode, int rank) const
 {
-    return IsRankedMode(mode) ? m_tables[mode].at(rank) : m_tables[EnvValue::GAME_MODE_ARCADE][0];
+    return IsRankedMode(mode) ? TableOf(mode).at(rank) : m_normalScoreInfo[0];
 }
 
 void ScoreManager::SetCachedRankData(int index, const SScoreInfo& score)
 {
     if (IsRankedMode(score.mode))
-        m_tables[score.mode].at(index) = score;
+        TableOf(score.mode).at(index) = score;
 }
 
 std::string ScoreManager::GetHighScore(int mode)
@@ -105,7 +121,7 @@ void ScoreManager::proccessReceivedRank(bool /*success*/, const std::vector<SSco
 void ScoreManager::saveRanks()
 {
     for (int mode = 0; mode < kRankedModeCount; ++mode) {
-        SScoreInfo& cached = m_tables[mode][0];
+        SScoreInfo& cached = TableOf(mode)[0];
         const SScoreInfo stored = SScoreInfo::Stored(mode);
         if (ParseScore(stored.score) < ParseScore(cached.score)) {
             CustomPlayerPrefs::SetInt(SScoreInfo::RankKey(mode), cached.rank);
@@ -141,8 +157,8 @@ void ScoreManager::CreateBaseScore()
     for (int mode = 0; mode < kRankedModeCount; ++mode) {
         for (int index = 0; index < LAST_RANK_NUM; ++index) {
             SScoreInfo row = LocalRow(mode, index);
-            row.rank = m_tables[mode][index].rank;
-            m_tables[mode][index] = std::move(row);
+            row.rank = TableOf(mode)[index].rank;
+            TableOf(mode)[index] = std::move(row);
         }
     }
 }

@@ -38,7 +38,16 @@ private:
     void proccessReceivedRank(bool success, const std::vector<SScoreInfo>& rankInfo);
     void saveRanks();
 
-    std::array<std::array<SScoreInfo, LAST_RANK_NUM>, kRankedModeCount> m_tables;
+    using Table = std::array<SScoreInfo, LAST_RANK_NUM>;
+    // Only for the ranked modes.
+    Table& TableOf(int mode);
+    const Table& TableOf(int mode) const { return const_cast<ScoreManager&>(*this).TableOf(mode); }
+
+    Table m_normalScoreInfo;
+    Table m_bossRushScoreInfo;
+    Table m_customizeScoreInfo;
+    Table m_noviceScoreInfo;
+    Table m_hardCoreScoreInfo;
     int ranksProccessed = 0;
 };
 
