@@ -7,6 +7,7 @@
 #include "frontend/title/logo/TitleLogo.h"
 #include "scenes/credits/CreditsScene.h"
 #include "scenes/legacy/LegacyBossScenes.h"
+#include "scenes/legacy/NameEntryScene.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/result/ResultScene.h"
 #include "scenes/title/TitleScene.h"
@@ -33,6 +34,7 @@ void RegisterScenes(World& world)
     world.AddScene("legacySpider", BuildLegacySpiderScene);
     world.AddScene("legacySpiderAwake", BuildLegacySpiderAwakeScene);
     world.AddScene("legacyTiger", BuildLegacyTigerScene);
+    world.AddScene("nameEntry", BuildNameEntryScene);
 }
 
 } // namespace lf
