@@ -7,6 +7,7 @@
 #include "frontend/title/logo/TitleLogo.h"
 #include "scenes/credits/CreditsScene.h"
 #include "scenes/legacy/LegacyBossScenes.h"
+#include "scenes/legacy/LegacyTitleScene.h"
 #include "scenes/legacy/NameEntryScene.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/result/ResultScene.h"
@@ -35,6 +36,7 @@ void RegisterScenes(World& world)
     world.AddScene("legacySpiderAwake", BuildLegacySpiderAwakeScene);
     world.AddScene("legacyTiger", BuildLegacyTigerScene);
     world.AddScene("nameEntry", BuildNameEntryScene);
+    world.AddScene("legacyTitle", BuildLegacyTitleScene);
 }
 
 } // namespace lf

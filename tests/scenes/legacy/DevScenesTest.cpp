@@ -18,7 +18,7 @@ TEST_P(DevSceneTest, RunsAThousandFramesWithoutAnError)
 
 INSTANTIATE_TEST_SUITE_P(Legacy, DevSceneTest,
                          testing::Values("legacyGatekeeper", "legacySpider", "legacySpiderAwake",
-                                         "legacyTiger", "nameEntry"));
+                                         "legacyTiger", "legacyTitle", "nameEntry"));
 
 } // namespace
 } // namespace lf
