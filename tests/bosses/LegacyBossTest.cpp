@@ -3,6 +3,7 @@
 #include "bosses/legacy/stage1BossArm.h"
 #include "bullets/BulletManager.h"
 #include "bullets/Target2D.h"
+#include "core/tween/DirectionUtil.h"
 #include "support/PlayTest.h"
 
 #include <algorithm>
@@ -88,6 +89,18 @@ TEST_F(LegacyBossTest, TheAwakenedSpiderThrowsItsLegsAndSaysSoOnceItsLoopBegins)
     RunUntil([&] { return spider->PatternState() == 1; });
     RunFrames(1);
     EXPECT_TRUE(WasLogged("PROCESS MOVE"));
+}
+
+TEST_F(LegacyBossTest, OutsideTheFirstStageTheOlderSpiderHasNothingToFire)
+{
+    LoadEmptyField({{PrefKey::STAGENUM, 1}});
+    GameObject& object = NewObject("Stage2BossAwake", {0, 3, 0});
+    object.AddComponent<DirectionUtil>();
+    const Ref<Stage2BossAwake> spider = object.AddComponent<Stage2BossAwake>();
+    RunUntil([&] { return spider->PatternState() == 1; });
+    RunFrames(60);
+    const auto& ring = Find<BulletManager>("GameManager")->FirstStageBullets();
+    EXPECT_EQ(std::ranges::count_if(ring, &Missile2D::active), 0) << "and it fires blanks without a word";
 }
 
 TEST_F(LegacyBossTest, TheGatekeepersHandsWaitForTheFirstSecondOfTheClock)
