@@ -1,6 +1,7 @@
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "core/prefs/PrefKey.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "frontend/ranking/ScoreManager.h"
 #include "frontend/ranking/legacy/SaveScoreInfoView.h"
 #include "frontend/ranking/legacy/SaveScoreManager.h"
 #include "support/EngineTest.h"
@@ -158,6 +159,16 @@ TEST_F(NameEntryTest, TheRunShowsWithinItsSlotsAndOnlyPicturesThatExist)
             view->m_modePic, [](const Ref<GameObject>& picture) { return picture->IsActive(); });
         EXPECT_EQ(anyMode, hasModePicture) << score;
     }
+}
+
+TEST_F(NameEntryTest, OnlyARowEnteredOnThisDeviceJoinsItsTable)
+{
+    auto& cache = NewObject("Ranks").AddComponent<ScoreManager>();
+    cache.SaveScoreBoard(2, {.isSetting = 0, .mode = 3, .score = "5", .name = "nobody"});
+    cache.SaveScoreBoard(3, {.isSetting = 1, .mode = 9, .score = "7", .name = "stray"});
+    EXPECT_EQ(GetInt("NOVICE_SCORE_INFO_SET_RANK_2"), 0);
+    EXPECT_EQ(GetString("NOVICE_SCORE_INFO_NAME_RANK_2"), "");
+    EXPECT_EQ(GetString("_SCORE_INFO_NAME_RANK_3"), "stray") << "a mode with no word of its own";
 }
 
 } // namespace
