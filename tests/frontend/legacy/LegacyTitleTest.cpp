@@ -1,4 +1,5 @@
 #include "core/tween/DirectionObject.h"
+#include "frontend/title/legacy/CloudUI.h"
 #include "frontend/title/legacy/TitleControl.h"
 #include "frontend/title/legacy/TitleHero.h"
 #include "frontend/title/legacy/TitleManagerNew.h"
@@ -40,6 +41,11 @@ TEST_F(LegacyTitleTest, TheIntroOpensTheDoorsOnTheMenuAndThenFreesTheKeys)
     EXPECT_NEAR(OpenMenu(), 121 * 3 + 62 + 22 + 22 + 1, 2);
     EXPECT_FALSE(control->isStopKey);
     EXPECT_NEAR(DoorX(), -11.1f, 0.01f);
+    for (std::size_t i = 0; i < CloudUI::kCloudNames.size(); ++i) {
+        const Vec3 cloud = Find("UICloud")->FindChild(CloudUI::kCloudNames[i])->transform.LocalPosition();
+        EXPECT_NEAR(cloud.x, CloudUI::kMenuPlaces[i].x, 0.01f) << CloudUI::kCloudNames[i];
+        EXPECT_NEAR(cloud.y, CloudUI::kMenuPlaces[i].y, 0.01f) << CloudUI::kCloudNames[i];
+    }
     RunFrames(300);
     EXPECT_NEAR(Find("exit")->transform.Position().x, 0.6f + 0.5f, 0.01f) << "half a unit to the right";
 }
@@ -67,6 +73,21 @@ TEST_F(LegacyTitleTest, TheCursorWrapsAndOnlyExitDoesAnything)
     EXPECT_FALSE(world.IsQuitRequested());
     Type(Key::Down);
     Type(Key::Enter);
+    EXPECT_TRUE(world.IsQuitRequested());
+}
+
+TEST_F(LegacyTitleTest, AFingerPicksAnEntryAndASecondTapTakesIt)
+{
+    OpenMenu();
+    RunFrames(120); // till the entries have slid into place
+    const Vec3 exit = Find("exit")->transform.Position();
+    const Vec2 place((exit.x + 5.25f) / 10.5f, (8 - exit.y) / 14); // the main camera's view
+    TapAt(place);
+    RunFrames(3);
+    EXPECT_EQ(control->MenuIndex(), TitleControl::MENU_EXIT);
+    EXPECT_FALSE(world.IsQuitRequested());
+    TapAt(place);
+    RunFrames(3);
     EXPECT_TRUE(world.IsQuitRequested());
 }
 
