@@ -1,7 +1,10 @@
 #include "scenes/legacy/LegacyTitleScene.h"
 
 #include "core/camera/CameraShake.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "core/prefs/PrefKey.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
 #include "frontend/title/legacy/CloudUI.h"
 #include "frontend/title/legacy/TitleControl.h"
 #include "frontend/title/legacy/TitleHero.h"
@@ -69,7 +72,9 @@ void BuildLegacyTitleScene()
 
     Template music = MusicTemplate("title");
     music.name = "LobbyBGM";
-    Instantiate(music, screen);
+    // Nothing on this screen starts its music: it plays from the start, as the music option allows.
+    Instantiate(music, screen).GetComponent<AudioSource>()->playOnEnable =
+        CustomPlayerPrefs::GetInt(PrefKey::OPTION_BGM) == 0;
     screen.AddComponent<TitleManagerNew>();
     screen.AddComponent<TitleControl>();
     screen.AddComponent<CameraShake>();

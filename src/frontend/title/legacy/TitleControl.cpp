@@ -3,6 +3,7 @@
 #include "core/audio/FxSoundPlayer.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "frontend/title/legacy/TitleManagerNew.h"
 
 namespace lf {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BaseObject.h"
+#include "engine/scene/Scene.h"
 
 #include <array>
 #include <optional>
