@@ -4,6 +4,7 @@
 #include "frontend/ranking/ScoreManager.h"
 #include "frontend/ranking/legacy/SaveScoreInfoView.h"
 #include "frontend/ranking/legacy/SaveScoreManager.h"
+#include "playtest/Playtest.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -159,6 +160,21 @@ TEST_F(NameEntryTest, TheRunShowsWithinItsSlotsAndOnlyPicturesThatExist)
             view->m_modePic, [](const Ref<GameObject>& picture) { return picture->IsActive(); });
         EXPECT_EQ(anyMode, hasModePicture) << score;
     }
+}
+
+TEST(NameEntryScriptTest, APlaytestScriptSignsTheRunAndItsScoreReachesTheBoard)
+{
+    const playtest::Report report = playtest::Run({.scene = "nameEntry",
+                                                   .ints = {{PrefKey::GAMEMODE, 4}},
+                                                   .texts = {{PrefKey::SCORE, "4242"}},
+                                                   .frames = 600,
+                                                   .until = "title",
+                                                   // "an", then down to the digits and round to OK
+                                                   .script = "10 tap Z\n14 tap Down\n18 tap Z\n"
+                                                             "22 tap Down\n26 tap Left\n30 tap Return\n"});
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.scenes, (std::vector<std::string>{"nameEntry", "title"}));
+    EXPECT_EQ(report.TextSetting("4_SCORE"), "4242");
 }
 
 TEST_F(NameEntryTest, OnlyARowEnteredOnThisDeviceJoinsItsTable)
