@@ -112,5 +112,23 @@ TEST_F(LegacyTitleTest, TheShipRisesFiresItsFanAndLeavesWithTheMenuChange)
     EXPECT_NEAR(DoorX(), -11.1f, 0.01f);
 }
 
+TEST_F(LegacyTitleTest, TheUnopenedCharacterSelectStillLeadsBackOrIntoTheGame)
+{
+    for (const Key key : {Key::Backspace, Key::Enter}) {
+        OpenMenu();
+        manager->StartRoutine(manager->ShowCharacterSelect());
+        RunUntil([&] { return manager->titleState == TitleManagerNew::TITLE_GAME_START; }, 300);
+        EXPECT_EQ(Find<TitleHero>("TitleHero")->MoveType(), TitleHero::MOVE_UP);
+        RunUntil([&] { return !manager->IsDoorMove(); }, 300);
+        Type(key);
+        if (key == Key::Backspace) {
+            RunUntil([&] { return manager->titleState == TitleManagerNew::TITLE_MAIN_MENU; }, 300);
+            EXPECT_EQ(control->MenuIndex(), TitleControl::MENU_GAME_START);
+        } else {
+            RunUntil([] { return ActiveSceneName() == "gameScene"; }, 300);
+        }
+    }
+}
+
 } // namespace
 } // namespace lf
