@@ -6,6 +6,9 @@
 #include "engine/scene/World.h"
 #include "frontend/title/logo/TitleLogo.h"
 #include "scenes/credits/CreditsScene.h"
+#include "scenes/legacy/LegacyBossScenes.h"
+#include "scenes/legacy/LegacyTitleScene.h"
+#include "scenes/legacy/NameEntryScene.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/result/ResultScene.h"
 #include "scenes/title/TitleScene.h"
@@ -28,6 +31,12 @@ void RegisterScenes(World& world)
     world.AddScene("bossRush", BuildBossRush);
     world.AddScene("result", BuildResultScene);
     world.AddScene("credits", BuildCreditsScene);
+    world.AddScene("legacyGatekeeper", BuildLegacyGatekeeperScene);
+    world.AddScene("legacySpider", BuildLegacySpiderScene);
+    world.AddScene("legacySpiderAwake", BuildLegacySpiderAwakeScene);
+    world.AddScene("legacyTiger", BuildLegacyTigerScene);
+    world.AddScene("nameEntry", BuildNameEntryScene);
+    world.AddScene("legacyTitle", BuildLegacyTitleScene);
 }
 
 } // namespace lf

@@ -29,18 +29,8 @@ void TutoHero::Update()
 
 void TutoHero::FireOnTheBeat(const Template& bullet, bool isStraight)
 {
-    struct Barrel {
-        float x, dir;
-    };
-    constexpr Barrel kBarrels[] = {{0, 90},    {0.3f, 85}, {-0.3f, 95}, {1, 80},
-                                   {1.3f, 70}, {-1, 100},  {-1.3f, 110}};
-
-    if (shootFrame++ % 3 != 0)
-        return;
-    for (const Barrel& barrel : kBarrels) {
-        const Vec3 shootPos = transform.Position() + Vec3(barrel.x, 0.5f, 0);
-        Instantiate<FakeBullet>(bullet, shootPos)->SetHeroBulletDir(isStraight ? 90 : barrel.dir, shootPos);
-    }
+    if (shootFrame++ % 3 == 0)
+        FakeBullet::FireFan(bullet, transform.Position(), isStraight);
 }
 
 void TutoHero::ShowLasers(bool isOn)

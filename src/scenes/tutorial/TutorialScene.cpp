@@ -28,14 +28,6 @@ void AddSky()
     }
 }
 
-Template FakeBulletTemplate(const char* picture)
-{
-    return {.name = "FakeBullet", .build = [picture](GameObject& root) {
-                AddSprite(root, picture, {SortingLayer::HeroShots});
-                root.AddComponent<FakeBullet>();
-            }};
-}
-
 void AddPuppet(GameObject& object, std::string_view rig, const char* sortingLayer)
 {
     object.AddComponent<SkeletonAnimation>(rig, "idle").SortAs(sortingLayer);
@@ -81,6 +73,14 @@ SpriteRenderer& AddHint(GameObject& parent, const std::string& picture, float x,
 }
 
 } // namespace
+
+Template FakeBulletTemplate(const char* picture)
+{
+    return {.name = "FakeBullet", .build = [picture](GameObject& root) {
+                AddSprite(root, picture, {SortingLayer::HeroShots});
+                root.AddComponent<FakeBullet>();
+            }};
+}
 
 void BuildTutorialScene()
 {
