@@ -76,32 +76,43 @@ constexpr int kHard = 1;
 constexpr int kExtreme = 2;
 constexpr int kNormal = 0;
 
-class BossPatternTest : public PlayTest, public testing::WithParamInterface<PatternCase> {
+// An empty field, where one pattern fires alone.
+class PatternRangeTest : public PlayTest {
 protected:
-    // The bullets fired in each step of a pattern started on an object at (0, 3).
-    std::vector<int> Fire(const PatternCase& pattern)
+    // The next frame runs the pattern's frame 0, on an object at (0, 3).
+    Ref<SEPatternBase> Start(AddPattern add, int difficulty)
     {
         // The stages after the first build the pattern bullets, over the first frames of the scene.
-        LoadEmptyField({{PrefKey::STAGENUM, 1}, {PrefKey::DIFFICULT, pattern.difficulty}});
-        const Ref<BulletManager> bullets = Find<BulletManager>("GameManager");
+        LoadEmptyField({{PrefKey::STAGENUM, 1}, {PrefKey::DIFFICULT, difficulty}});
+        bullets = Find<BulletManager>("GameManager");
         RunUntil([&] { return bullets->PatternBullets().Count() == BulletManager::kPatternBulletCount; });
-        GameObject& host = NewObject("Attacker", {0, 3, 0});
-        const Ref<SEPatternBase> attack = pattern.add(host);
+        const Ref<SEPatternBase> attack = add(NewObject("Attacker", {0, 3, 0}));
         RunFrames(); // the component starts and reads the difficulty
         attack->StartPattern();
+        return attack;
+    }
+
+    // The bullets fired in each of the next `frames` frames.
+    std::vector<int> FiredPerFrame(int frames)
+    {
         std::vector<int> fired;
-        for (int frame = 0; frame <= pattern.lastFrame; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             RunFrames();
             fired.push_back(static_cast<int>(bullets->PatternBulletsFiredIn(Time::Frame()).size()));
         }
         return fired;
     }
+
+    Ref<BulletManager> bullets;
 };
+
+class BossPatternTest : public PatternRangeTest, public testing::WithParamInterface<PatternCase> {};
 
 TEST_P(BossPatternTest, FiresItsVolleysOnTheirFrames)
 {
     const PatternCase& pattern = GetParam();
-    const std::vector<int> fired = Fire(pattern);
+    Start(pattern.add, pattern.difficulty);
+    const std::vector<int> fired = FiredPerFrame(pattern.lastFrame + 1);
     for (const auto& [frame, count] : pattern.firedIn)
         EXPECT_EQ(fired.at(frame), count) << "frame " << frame;
     EXPECT_EQ(std::accumulate(fired.begin(), fired.end(), 0), pattern.total);
@@ -181,6 +192,48 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossPatternTest, testing::Values(
     PatternCase{"SatelliteIdle", AddSatellite<11>, kHard, {}, 100, 0}
 ), [](const testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
 // clang-format on
+
+struct StopCase {
+    const char* name;
+    AddPattern add;
+    // Frames run before the stop.
+    int framesBeforeStop;
+    // Bullets fired in the one step that follows the stop.
+    int lastStep;
+};
+
+void PrintTo(const StopCase& stop, std::ostream* out)
+{
+    *out << stop.name << " stopped after " << stop.framesBeforeStop << " frames";
+}
+
+class BossPatternStopTest : public PatternRangeTest, public testing::WithParamInterface<StopCase> {};
+
+// Stopped just before the step that would set a second phase or a side weapon going, a pattern still
+// fires that step, and then nothing more.
+TEST_P(BossPatternStopTest, FiresOneMoreStepAndNothingAfter)
+{
+    const StopCase& stop = GetParam();
+    const Ref<SEPatternBase> attack = Start(stop.add, kHard);
+    RunFrames(stop.framesBeforeStop);
+    attack->StopPattern();
+    const std::vector<int> fired = FiredPerFrame(400);
+    EXPECT_EQ(fired.front(), stop.lastStep);
+    EXPECT_EQ(std::accumulate(fired.begin() + 1, fired.end(), 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossPatternStopTest,
+    testing::Values(
+        // Frame 5: a volley of 16.
+        StopCase{"SpiderUpDown", Add<SEPatternSpiderUpDown>, 5, 16},
+        // Frame 50: the last volley of the first half, in the step that would begin the second.
+        StopCase{"3HeadStopTarget", Add<SEPattern3HeadStopTarget>, 50, 15},
+        // Frame 361: the step in which the first cross salvo would start.
+        StopCase{"SnakeCross", Add<SEPatternSnakeCross>, 361, 0},
+        // Frame 360: a ring of 9 and an aimed fan of 18, in the step that would change the side weapon.
+        StopCase{"SnakeAttack", Add<SEPatternSnakeAttack>, 360, 9 + 18}),
+    [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace lf
