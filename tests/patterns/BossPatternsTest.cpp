@@ -193,6 +193,28 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossPatternTest, testing::Values(
 ), [](const testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
+// Below hard only the first wait of a straddling satellite is long; every later one is 5 to 9 frames.
+TEST_F(PatternRangeTest, SatellitePairsFollowEachOtherQuicklyAfterTheFirst)
+{
+    Start(AddSatellite<10>, kNormal);
+    const std::vector<int> fired = FiredPerFrame(300);
+    std::vector<int> pairFrames;
+    for (int frame = 0; frame < static_cast<int>(fired.size()); ++frame) {
+        if (fired[frame] != 0) {
+            EXPECT_EQ(fired[frame], 2) << "frame " << frame;
+            pairFrames.push_back(frame);
+        }
+    }
+    ASSERT_GT(pairFrames.size(), 20u);
+    EXPECT_EQ(pairFrames[0], 0);
+    EXPECT_GE(pairFrames[1], 15);
+    EXPECT_LE(pairFrames[1], 24);
+    for (std::size_t i = 2; i < pairFrames.size(); ++i) {
+        EXPECT_GE(pairFrames[i] - pairFrames[i - 1], 5) << "pair " << i;
+        EXPECT_LE(pairFrames[i] - pairFrames[i - 1], 9) << "pair " << i;
+    }
+}
+
 struct StopCase {
     const char* name;
     AddPattern add;
