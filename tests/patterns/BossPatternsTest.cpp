@@ -193,6 +193,100 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossPatternTest, testing::Values(
 ), [](const testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
+using Info = SEBullet::SEBulletInfo;
+
+constexpr Info Seg(int pic, int dir, int speed, int frames = 0, float size = 0, float addSpeed = 0,
+                   float addDir = 0)
+{
+    return {BULLET_MOVE_TYPE_DIR, pic, dir, speed, frames, size, addSpeed, addDir};
+}
+
+constexpr Info Aimed(int pic, int dir, int speed, int frames = 0, float size = 0, float addSpeed = 0)
+{
+    return {BULLET_MOVE_TYPE_TARGET, pic, dir, speed, frames, size, addSpeed, 0};
+}
+
+struct ShotCase {
+    const char* name;
+    AddPattern add;
+    int difficulty;
+    int frame;
+    // Of the bullets fired in that frame, in firing order.
+    int index;
+    Vec2 from;
+    // The segments from `firstSegment` on; later ones, and random ones, are not checked.
+    int firstSegment;
+    std::vector<Info> segments;
+};
+
+void PrintTo(const ShotCase& shot, std::ostream* out)
+{
+    *out << shot.name << ", bullet " << shot.index << " of frame " << shot.frame;
+}
+
+class BossPatternShotTest : public PatternRangeTest, public testing::WithParamInterface<ShotCase> {};
+
+TEST_P(BossPatternShotTest, FiresTheBulletAlongItsPath)
+{
+    const ShotCase& shot = GetParam();
+    Start(shot.add, shot.difficulty);
+    RunFrames(shot.frame + 1);
+    const std::vector<const SEBullet*> fired = bullets->PatternBulletsFiredIn(Time::Frame());
+    ASSERT_LT(shot.index, static_cast<int>(fired.size()));
+    const SEBullet& bullet = *fired[shot.index];
+    EXPECT_NEAR(bullet.FiredFrom().x, shot.from.x, 1e-4);
+    EXPECT_NEAR(bullet.FiredFrom().y, shot.from.y, 1e-4);
+    const std::span<const Info> segments = bullet.Segments();
+    ASSERT_GE(segments.size(), shot.firstSegment + shot.segments.size());
+    for (std::size_t i = 0; i < shot.segments.size(); ++i)
+        EXPECT_EQ(segments[shot.firstSegment + i], shot.segments[i]) << "segment " << shot.firstSegment + i;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Bosses, BossPatternShotTest, testing::Values(
+    // Branch 1, twig 0, leaf 1 of the tree: 30 and 45 degrees apart.
+    ShotCase{"3HeadCircleTree", Add<SEPattern3HeadCircle>, kHard, 0, 81, {0, 3}, 0,
+             {Seg(kRed, 30, 4, 80, 1.7f), Seg(kGreen, 0, 5, 70, 1.5f), Seg(kBlue, 45, 6, 80), Seg(kBlue, 45, 0, 30)}},
+    // The second volley has turned a degree: petal B halts on -1.
+    ShotCase{"3HeadFlowerHalt", Add<SEPattern3HeadFlower>, kHard, 5, 1, {0, 3}, 1, {Seg(kRed, -1, 0, 120)}},
+    ShotCase{"3HeadFlower2Ring", Add<SEPattern3HeadFlower2>, kHard, 0, 72 + 1, {0, 3}, 0, {Seg(kArrow, 15, 17, 0, 0, 0, 1)}},
+    ShotCase{"SpiderWebThread", Add<SEPatternSpiderWeb>, kHard, 0, 2, {0, 3}, 0, {Seg(kBlue, 0, 14, 35), Seg(kBlue, 60, 14)}},
+    ShotCase{"SpiderWebInner", Add<SEPatternSpiderWeb>, kHard, 0, 36, {0, 4.4f}, 0, {Seg(kPurple, 180, 20, 180, 1.3f, 0, 4)}},
+    ShotCase{"SpiderWebOuter", Add<SEPatternSpiderWeb>, kHard, 3, 1, {0, 5.8f}, 0, {Seg(kPurple, 0, 20, 177, 1.3f, 0, -2)}},
+    ShotCase{"SpiderFlowerSpiral", Add<SEPatternSpiderFlower>, kHard, 0, 3, {0, 3}, 0, {Seg(kBlue, 20, 10, 0, 0, 0, -0.7f)}},
+    ShotCase{"TigerAwakeCircle", Add<SEPatternTigerAwakeCircle>, kHard, 8, 2, {0, 3}, 0, {Seg(kSword, 130, 15, 0, 1.2f)}},
+    // Eight empty rings have turned it by 80 degrees.
+    ShotCase{"TigerCircle2", Add<SEPatternTigerCircle2>, kHard, 64, 1, {0, 3}, 0, {Seg(kRed, 260, 20, 0, 1.2f)}},
+    ShotCase{"TigerCircleRing", Add<SEPatternTigerCircle>, kHard, 0, 0, {0, 3}, 0, {Seg(kSword, 0, 10, 20), Seg(kSword, 0, 0, 20)}},
+    ShotCase{"TigerCircleFan", Add<SEPatternTigerCircle>, kHard, 0, 4 * 30 + 1, {0, 3}, 0, {Seg(kArrow, 213, 15, 0, 1.1f)}},
+    ShotCase{"TigerLineRay", Add<SEPatternTigerLine>, kHard, 0, 8, {0, 3}, 0, {Seg(kRed, 170, 15, 0, 1.5f)}},
+    ShotCase{"TigerLineAimed", Add<SEPatternTigerLine>, kHard, 150, 0, {0, 3}, 0, {Aimed(kRed, -80, 15, 0, 1.5f)}},
+    ShotCase{"Teeth", Add<SEPatternTeeth>, kHard, 0, 1, {0, 3}, 0, {Seg(kRed, 10, 20, 50, 0, 0.01f, -1), Seg(kRed, 0, 0, 10)}},
+    ShotCase{"SpiderLegLeft", Add<SEPatternSpiderLeg>, kHard, 0, 1, {-1, 2}, 0, {Seg(kSword, 180, 11, 40, 0.8f)}},
+    ShotCase{"SpiderLegRight", Add<SEPatternSpiderLeg>, kHard, 0, 4, {1, 2}, 0, {Seg(kSword, 20, 11, 30, 0.8f), Seg(kSword, 80, 11)}},
+    ShotCase{"SpiderLegAimed", Add<SEPatternSpiderLeg>, kHard, 0, 8, {0, 3}, 0, {Aimed(kRed, 0, 13, 10), Aimed(kRed, 0, 0, 20), Aimed(kRed, 0, 13)}},
+    ShotCase{"SuperManStairs", Add<SEPatternSuperMan>, kHard, 0, 1, {0, 3}, 0, {Seg(kPurple, 45, 15, 15), Seg(kPurple, 135, 15, 15)}},
+    ShotCase{"SuperManSwords", Add<SEPatternSuperMan>, kHard, 100, 8 + 1, {0, 3}, 0, {Seg(kSword, 5, 10, 30), Seg(kSword, 5, 1, 15)}},
+    ShotCase{"MazeSpiral", Add<SEPatternMaze>, kHard, 0, 1, {0, 3}, 0, {Seg(kPurple, 90, 20, 45), Seg(kPurple, 180, 20, 45), Seg(kPurple, 270, 20, 41)}},
+    ShotCase{"MazeSwords", Add<SEPatternMaze>, kHard, 155, 0, {0, 3}, 0, {Seg(kSword, 15, 15, 60)}},
+    // Twelve turns of 2 degrees since frame 245, and the twin bends the other way.
+    ShotCase{"MANTwin", Add<SEPatternMAN>, kHard, 305, 1, {0, 3}, 0, {Seg(kPurple, 24, 10, 80), Seg(kPurple, -66, 10)}},
+    ShotCase{"3HeadLeftRightLeft", Add<SEPattern3HeadLeftRight>, kHard, 0, 0, {-1.1f, 4.2f}, 0, {Seg(kArrow, 80, 10, 80, 0, 0, 2), Seg(kArrow, 74, 1, 0, 0, 0.05f)}},
+    ShotCase{"3HeadLeftRightRight", Add<SEPattern3HeadLeftRight>, kHard, 0, 1, {1.1f, 4.2f}, 0, {Seg(kArrow, 110, 10, 80, 0, 0, -2), Seg(kArrow, 116, 1, 0, 0, 0.05f)}},
+    ShotCase{"SnakeCircleRight", Add<SEPatternSnakeCircle>, kHard, 300, 21, {3.5f, 3}, 0, {Seg(kRed, 18, 8, 0, 1.5f)}},
+    ShotCase{"SnakeSubCircle", Add<SEPatternSnakeSubCircle>, kExtreme, 381, 36, {3, 6}, 0, {Seg(kRed, 0, 8, 0, 2)}},
+    ShotCase{"SnakeAttack", Add<SEPatternSnakeAttack>, kHard, 0, 1, {0, 6}, 0, {Seg(kSword, 40, 13, 25, 0, 0, 3), Seg(kSword, 40, 13, 25, 0, 0, -3)}},
+    ShotCase{"SnakeLeftRightHead", Add<SEPatternSnakeLeftRight>, kHard, 0, 5, {0, 8.5f}, 0, {Seg(kSword, 300, 15, 25, 0, 0, -3), Seg(kSword, 300, 15, 25, 0, 0, 3)}},
+    ShotCase{"SnakeLeftRightShoulder", Add<SEPatternSnakeLeftRight>, kHard, 65, 4, {4.5f, 9}, 0, {Seg(kSword, 240, 15, 25, 0, 0, -3)}},
+    ShotCase{"SnakeDownUp", Add<SEPatternSnakeDownUp>, kHard, 0, 1, {0, 8.5f}, 0, {Seg(kPurple, 36, 9, 220)}},
+    ShotCase{"SnakeDownUpLeftRing", Add<SEPatternSnakeDownUp>, kExtreme, 5, 6, {-3, 8.5f}, 0, {Seg(kPurple, 2, 12, 200)}},
+    ShotCase{"SnakeCircleAwakeGreen", Add<SEPatternSnakeCircleAwake>, kHard, 185, 0, {0, 6}, 0, {Seg(kGreen, 11, 13, 30, 0, 0, -2), Seg(kGreen, 11, 13, 30, 0, 0, 2)}},
+    ShotCase{"SatelliteStream", AddSatellite<1>, kHard, 0, 0, {0, 3}, 0, {Seg(kSword, 80, 13, 20, 0.75f), Seg(kSword, 80, 5, 0, 0.75f)}},
+    ShotCase{"SatelliteRing", AddSatellite<7>, kHard, 0, 1, {0, 3}, 0, {Seg(kRed, 8, 5, 0, 2.5f, 0.1f)}},
+    ShotCase{"SatellitePair", AddSatellite<9>, kHard, 0, 1, {0, 3}, 0, {Aimed(kRed, 20, 5, 0, 2.5f, 0.1f)}}
+), [](const testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
 // Below hard only the first wait of a straddling satellite is long; every later one is 5 to 9 frames.
 TEST_F(PatternRangeTest, SatellitePairsFollowEachOtherQuicklyAfterTheFirst)
 {
