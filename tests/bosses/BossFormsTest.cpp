@@ -29,6 +29,13 @@ protected:
     static std::size_t Bursts() { return FindAllOfType<BossNormalExplosion>().size(); }
     static std::size_t SnakeParts() { return FindAllOfType<SnakeSubObject>().size(); }
 
+    // A waypoint mover that is not told it carries a boss returns the boss to a pool at the end of its path.
+    static void ExpectMoversKeepTheForm()
+    {
+        for (const EnemyMoverNew* mover : Form()->gameObject.GetComponentsInChildren<EnemyMoverNew>())
+            EXPECT_TRUE(mover->isBoss) << Form()->gameObject.name;
+    }
+
     template <class Pattern>
     static bool IsChosen()
     {
@@ -65,8 +72,7 @@ TEST_F(BossFormsTest, TigerFliesItsPathThenPausesAFrameAndHeraldsItsNextAttack)
         {"stop frame", 403, [] { return !Form()->CurrentAttack(); }},
         {"next entry", 404, IsFiring<SEPatternTigerLine2>},
     });
-    for (const EnemyMoverNew* mover : Form()->gameObject.GetComponentsInChildren<EnemyMoverNew>())
-        EXPECT_TRUE(mover->isBoss);
+    ExpectMoversKeepTheForm();
 }
 
 TEST_F(BossFormsTest, ThreeHeadedBossCutsOnlyItsMarkedEntriesInHalf)
@@ -137,6 +143,7 @@ TEST_P(HandOverTest, BothFormsFallAndTheStageEnds)
     const BossCase& boss = GetParam();
     StartFight(boss.stage);
     RunFrames(150);
+    ExpectMoversKeepTheForm();
     EmptyGauge();
     RunFrames();
     const Ref<SEBossBase> normal = Form();
@@ -160,6 +167,7 @@ TEST_P(HandOverTest, BothFormsFallAndTheStageEnds)
     });
     EXPECT_EQ(Find("Main Camera")->transform.Position(), Vec3(0, 1, -10));
     EXPECT_GT(CountFired(200), 0);
+    ExpectMoversKeepTheForm();
 
     hero->control->pauseShooting(false);
     EmptyGauge();

@@ -8,6 +8,7 @@
 #include "bosses/warning/NewWarningUI.h"
 #include "core/audio/BGMPlayer.h"
 #include "core/tween/DirectionObject.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "player/hud/InGameUI.h"
 
@@ -104,6 +105,13 @@ TEST_F(BossTest, GaugeDropsHitsWhileItFillsAndDiesOnlyBelowZero)
     EXPECT_EQ(gauge->GetBossHPPer(), 100);
 
     RunFrames();
+    // A full bar, 712 units, reaches from the marker's place at 0 % to its place at 100 %.
+    const GameObject& bar = *gauge->gameObject.FindChild("BossHPBar");
+    const auto [left, right] = std::ranges::minmax(bar.GetComponent<MeshRenderer>()->mesh.vertices, {},
+                                                   [](const Vertex& corner) { return corner.position.x; });
+    EXPECT_NEAR(bar.transform.LocalPosition().x + left.position.x, -4.15f, 1e-3);
+    EXPECT_NEAR(bar.transform.LocalPosition().x + right.position.x, 3.4f, 1e-3);
+
     gauge->SetBossHpGauge(600);
     EXPECT_NEAR(gauge->bossHpPoint->transform.LocalPosition().x, -1.13f, 1e-4);
     gauge->SetBossHpGauge(400);

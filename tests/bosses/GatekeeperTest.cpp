@@ -69,7 +69,7 @@ TEST_F(GatekeeperTest, BothFormsFallAndTheStageEnds)
         {"giant", 302, [] { return Body() && Head(); }},
         {"gauge", 302, [&] { return gauge->GetBossHp() == 42000; }},
     });
-    EXPECT_EQ(CountFired(130), 0) << "it is still rising";
+    EXPECT_EQ(CountFired(15), 0) << "it is still rising";
     EXPECT_FALSE(FirstForm());
     EXPECT_FALSE(IsHittable(*Body()) || IsHittable(*Head()));
     EXPECT_GT(CountFired(300), 0);

@@ -125,8 +125,8 @@ void BuildGatekeeperManager(GameObject& root)
     Stage1BossManager& manager = root.AddComponent<Stage1BossManager>();
     // Near enough to the viewer to take the place of its picture in the warning.
     manager.bossNormal = {"Gatekeeper", {0, 2.6f, -4}, BuildGatekeeper};
-    // It has risen by the time its gauge is nearly full.
-    manager.bossBody = {"Giant", {0, 1.8f, 0}, BuildGiant};
+    // Just below the height at which it stands to fight, so that it rises a little as it appears.
+    manager.bossBody = {"Giant", {0, 2.4f, 0}, BuildGiant};
     manager.bossHead = {"GiantHead", BossStage1Head::kHome, BuildGiantHead};
 }
 
