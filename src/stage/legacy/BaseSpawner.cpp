@@ -1,0 +1,86 @@
+#include "stage/legacy/BaseSpawner.h"
+
+#include "bullets/BulletManager.h"
+#include "engine/base/Log.h"
+#include "player/hud/InGameUI.h"
+#include "stage/StageDirectionManager.h"
+#include "stage/enemies/EnemyBase.h"
+
+namespace lf {
+namespace {
+
+constexpr int kClearScreenPeriod = 60;
+
+template <class T>
+Ref<T> FindLogged(std::string_view name)
+{
+    const Ref<T> found = Find<T>(name);
+    if (!found)
+        Log::Warning("the spawner finds no \"{}\"", name);
+    return found;
+}
+
+} // namespace
+
+void BaseSpawner::InitSpawner()
+{
+    stageDirection = FindLogged<StageDirectionManager>("StageDirection");
+    ingameUI = FindLogged<InGameUI>("InGameUI");
+    bulletManager = FindLogged<BulletManager>("GameManager");
+}
+
+void BaseSpawner::CreateEnemyList(int stage)
+{
+    if (stage != 1)
+        return;
+    if (!EnemyDoll) {
+        Log::Warning("the spawner has no doll template, so its pool stays empty");
+        return;
+    }
+    for (int made = 0; made < kPoolSize; ++made) {
+        GameObject& doll = Instantiate(EnemyDoll, EnemyDoll.position);
+        doll.SetActive(false);
+        EnemyDollList.push_back(doll);
+    }
+}
+
+Ref<GameObject> BaseSpawner::GetEnemy(int enemyType)
+{
+    if (enemyType != ENEMY_TYPE_DOLL || EnemyDollList.empty())
+        return enemyObject;
+    enemyObject = EnemyDollList[EnemyDollIndex];
+    EnemyDollIndex = (EnemyDollIndex + 1) % static_cast<int>(EnemyDollList.size());
+    return enemyObject;
+}
+
+bool BaseSpawner::IsClearScreen()
+{
+    if (++checkClearScreenFrame < kClearScreenPeriod)
+        return false;
+    checkClearScreenFrame = 0;
+    return !FindOfType<EnemyBase>();
+}
+
+void BaseSpawner::StartBossFight()
+{
+    if (bulletManager)
+        bulletManager->HideBullet(0);
+    if (stageDirection)
+        stageDirection->StartBossFight();
+}
+
+void Stage2Spawner::Start()
+{
+    InitSpawner();
+    CreateEnemyList(0);
+}
+
+void Stage2Spawner::ProcessSpanwer()
+{
+    if (!spawnEnd && IsClearScreen()) {
+        StartBossFight();
+        spawnEnd = true;
+    }
+}
+
+} // namespace lf
