@@ -9,6 +9,7 @@
 #include "scenes/play/PlayScene.h"
 #include "scenes/result/ResultScene.h"
 #include "scenes/title/TitleScene.h"
+#include "scenes/tools/EnemyToolScene.h"
 #include "scenes/tutorial/TutorialScene.h"
 
 namespace lf {
@@ -28,6 +29,7 @@ void RegisterScenes(World& world)
     world.AddScene("bossRush", BuildBossRush);
     world.AddScene("result", BuildResultScene);
     world.AddScene("credits", BuildCreditsScene);
+    world.AddScene("EnemyTool", BuildEnemyToolScene);
 }
 
 } // namespace lf

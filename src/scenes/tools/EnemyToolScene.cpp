@@ -1,0 +1,227 @@
+#include "scenes/tools/EnemyToolScene.h"
+
+#include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "player/HeroControl.h"
+#include "scenes/Stagecraft.h"
+#include "scenes/common/FindBuilt.h"
+#include "scenes/play/PlayScene.h"
+#include "scenes/stage/EnemyTemplates.h"
+#include "scenes/stage/StageObjects.h"
+#include "stage/enemies/EnemyBase.h"
+#include "stage/legacy/EnemyMovePattern.h"
+#include "stage/legacy/StageGenerator.h"
+#include "stage/tools/ToolEnemyMaker.h"
+#include "stage/tools/ToolFieldMaker.h"
+#include "stage/tools/ToolMoverView.h"
+#include "stage/waves/FieldPlayer.h"
+
+namespace lf {
+namespace {
+
+// The screen in canvas units from its middle, y up. The editors sit in bands at the top and bottom and
+// in a column on the right, so that the middle of the field stays in view for the enemies they send.
+constexpr float kRowHeight = 34;
+constexpr float kCaptionSize = 19;
+constexpr float kCaptionGap = 8;
+constexpr Color kBacking = Palette::Ink.WithAlpha(0.94f);
+
+// The entry buttons keep the editors' own spacing, scaled to fit the screen.
+constexpr Vec3 kWaveButtonsPlace{-67.2f, 257, 0};
+constexpr float kWaveButtonsScale = 0.6f;
+constexpr Vec2 kWaveButtonSize{36, 40};
+constexpr Vec3 kEnemyButtonsPlace{-350.4f, 5.2f, 0};
+constexpr float kEnemyButtonsScale = 1.4f;
+constexpr Vec2 kEnemyButtonSize{100, 18};
+
+// Middle kinds of the older generator, and what they are worth.
+struct LegacyKind {
+    int kind;
+    float hp;
+    int souls;
+};
+constexpr LegacyKind kLegacyDoll{StageGenerator::ENEMY_TYPE_DOLL, 16, 1};
+constexpr LegacyKind kLegacyTree{StageGenerator::ENEMY_TYPE_TREE, 400, 6};
+constexpr LegacyKind kLegacyGoblin{StageGenerator::ENEMY_TYPE_GOBLIN, 400, 6};
+constexpr LegacyKind kLegacySchema{StageGenerator::ENEMY_TYPE_SCHEMA, 1200, 15};
+constexpr LegacyKind kLegacyHannya{StageGenerator::ENEMY_TYPE_HANNYA, 1200, 15};
+
+Template LegacyEnemyTemplate(const LegacyKind& worth)
+{
+    Template body = EnemyBodyTemplate(worth.kind);
+    body.build = [bodyBuild = body.build, worth](GameObject& root) {
+        bodyBuild(root);
+        auto& enemy = *root.GetComponent<EnemyBase>();
+        enemy.SetEnemyHp(worth.hp);
+        enemy.soulCount = worth.souls;
+        root.AddComponent<EnemyMovePattern>();
+    };
+    return body;
+}
+
+Label& AddCaption(GameObject& parent, std::string text, Vec2 place, Align align, float size = kCaptionSize)
+{
+    GameObject& object = parent.AddChild(text + " caption", {place.x, place.y, 0});
+    return object.AddComponent<Label>(
+        std::move(text), TextStyle{.size = size, .align = align, .isRich = false}, Palette::Bone);
+}
+
+void AddBacking(GameObject& canvas, std::string name, Rect area)
+{
+    canvas.AddChild(std::move(name), {area.x + area.width / 2, area.y + area.height / 2, 0})
+        .AddComponent<Image>(Vec2{area.width, area.height})
+        .color = kBacking;
+}
+
+// A field with its caption to the left; `x` is the field's middle.
+Ref<TextInput> AddInput(GameObject& canvas, std::string caption, float x, float y, float width,
+                        std::string text = {})
+{
+    AddCaption(canvas, caption, {x - width / 2 - kCaptionGap, y}, Align::Right);
+    auto& input = canvas.AddChild(caption + " field", {x, y, 0})
+                      .AddComponent<TextInput>(Vec2{width, kRowHeight}, std::move(text));
+    input.label.color = Palette::Bone;
+    return input;
+}
+
+Ref<Toggle> AddToggle(GameObject& canvas, std::string caption, float x, float y)
+{
+    auto& toggle =
+        canvas.AddChild(caption + " toggle", {x, y, 0}).AddComponent<Toggle>(kRowHeight - 6, caption);
+    toggle.label.color = Palette::Bone;
+    return toggle;
+}
+
+template <class Tool>
+void AddButton(GameObject& canvas, std::string caption, float x, float y, float width, Tool& tool,
+               void (Tool::*click)())
+{
+    auto& button = canvas.AddChild(caption + " button", {x, y, 0})
+                       .AddComponent<Button>(Vec2{width, kRowHeight}, caption);
+    button.label.color = Palette::PaleFoil;
+    button.clicked.Subscribe(tool, click);
+}
+
+Template EntryButtonTemplate(std::string name, Vec2 size)
+{
+    return {std::move(name), {}, [size](GameObject& root) {
+                root.AddComponent<Button>(size).label.color = Palette::Bone;
+            }};
+}
+
+void AddWaveEditor(GameObject& canvas, FieldPlayer& player)
+{
+    AddBacking(canvas, "Wave backing", {-480, 428, 960, 212});
+    GameObject& object = canvas.AddChild("ToolFieldMaker", kWaveButtonsPlace);
+    object.transform.SetLocalScale(kWaveButtonsScale);
+    auto& tool = object.AddComponent<ToolFieldMaker>();
+    tool.m_fieldPlayer = player;
+    tool.m_fieldButton = EntryButtonTemplate("Wave entry", kWaveButtonSize);
+
+    constexpr float top = 612;
+    AddCaption(canvas, "Waves", {-468, top}, Align::Left, 22);
+    AddButton(canvas, "Stage 2", -290, top, 80, tool, &ToolFieldMaker::LoadStage2);
+    AddButton(canvas, "Stage 3", -204, top, 80, tool, &ToolFieldMaker::LoadStage3);
+    AddButton(canvas, "Stage 4", -118, top, 80, tool, &ToolFieldMaker::LoadStage4);
+    AddButton(canvas, "Stage 5", -32, top, 80, tool, &ToolFieldMaker::LoadStage5);
+    tool.m_inputStartIndex = AddInput(canvas, "from", 110, top, 60);
+    AddButton(canvas, "Start", 200, top, 76, tool, &ToolFieldMaker::StartField);
+    AddButton(canvas, "Save", 290, top, 76, tool, &ToolFieldMaker::SaveField);
+    AddButton(canvas, "Add", 380, top, 76, tool, &ToolFieldMaker::AddField);
+
+    constexpr float first = 498;
+    constexpr float second = 456;
+    tool.m_inputName = AddInput(canvas, "name", -300, first, 220);
+    tool.m_inputSpawnCount = AddInput(canvas, "count", 0, first, 90);
+    tool.m_inputWaitFrame = AddInput(canvas, "wait", 210, first, 90);
+    tool.m_inputNextSpawnFrame = AddInput(canvas, "next", -345, second, 90);
+    tool.m_inputMoveType = AddInput(canvas, "move", -130, second, 90);
+    tool.m_toggleStopSpawn = AddToggle(canvas, "stop spawn", 20, second);
+    tool.m_toggleSameTimeSpawn = AddToggle(canvas, "same time", 220, second);
+}
+
+void AddEnemyEditor(GameObject& canvas, FieldPlayer& player)
+{
+    AddBacking(canvas, "Catalogue backing", {322, -640, 158, 1062});
+    AddBacking(canvas, "Enemy backing", {-480, -640, 796, 344});
+    GameObject& object = canvas.AddChild("ToolEnemyMaker", kEnemyButtonsPlace);
+    object.transform.SetLocalScale(kEnemyButtonsScale);
+    auto& tool = object.AddComponent<ToolEnemyMaker>();
+    tool.m_generator = player;
+    tool.buttonTest = EntryButtonTemplate("Enemy entry", kEnemyButtonSize);
+
+    constexpr float top = -326;
+    AddCaption(canvas, "Enemy", {-468, top}, Align::Left, 22);
+    AddButton(canvas, "Save", 140, top, 90, tool, &ToolEnemyMaker::SaveEnemy);
+    AddButton(canvas, "Try", 240, top, 90, tool, &ToolEnemyMaker::StartEnemyPattern);
+
+    constexpr float left = -330;
+    constexpr float middle = -75;
+    constexpr float right = 215;
+    tool.m_inputEnemyName = AddInput(canvas, "name", left, top - 44, 170);
+    tool.m_inputEnemyHp = AddInput(canvas, "hp", middle, top - 44, 110);
+    tool.m_inputEnemySoul = AddInput(canvas, "souls", right, top - 44, 110);
+    tool.m_inputEnemyType = AddInput(canvas, "type", left, top - 88, 170);
+    tool.m_inputEnemyMoveNum = AddInput(canvas, "move", middle, top - 88, 110);
+    tool.m_inputEnemyAttackNum = AddInput(canvas, "attack", right, top - 88, 110);
+    tool.m_inputEnemyAttackWaitTimeNum = AddInput(canvas, "wait", left, top - 132, 170);
+    tool.m_inputEnemySize = AddInput(canvas, "size", middle, top - 132, 110);
+    tool.m_toggleClearScreen = AddToggle(canvas, "clears bullets", 175, top - 132);
+}
+
+void AddGeneratorView(GameObject& canvas)
+{
+    GameObject& object = canvas.AddChild("ToolMoverView");
+    auto& tool = object.AddComponent<ToolMoverView>();
+
+    constexpr float top = -516;
+    AddCaption(canvas, "Generated stage", {-468, top}, Align::Left, 22);
+    tool.movePattern = AddInput(canvas, "path", -330, top - 44, 170, "0");
+    AddButton(canvas, "Fly", -175, top - 44, 90, tool, &ToolMoverView::StartButton);
+    AddButton(canvas, "Generate", -40, top - 44, 140, tool, &ToolMoverView::GenerateStage);
+    AddButton(canvas, "Load and play", 130, top - 44, 160, tool, &ToolMoverView::LoadStage);
+    tool.hanyaTogle = AddToggle(canvas, "hannya", -450, top - 88);
+    tool.treeTogle = AddToggle(canvas, "tree", -290, top - 88);
+    tool.goblinTogle = AddToggle(canvas, "goblin", -160, top - 88);
+    tool.schemaTogle = AddToggle(canvas, "schema", -10, top - 88);
+}
+
+void AddGenerator(GameObject& stageManager)
+{
+    auto& generator = stageManager.AddComponent<StageGenerator>();
+    generator.monRedDoll = LegacyEnemyTemplate(kLegacyDoll);
+    generator.monTree = LegacyEnemyTemplate(kLegacyTree);
+    generator.monGoblin = LegacyEnemyTemplate(kLegacyGoblin);
+    generator.monSchema = LegacyEnemyTemplate(kLegacySchema);
+    generator.monHanya = LegacyEnemyTemplate(kLegacyHannya);
+}
+
+} // namespace
+
+void BuildEnemyToolScene()
+{
+    // Stage 1 has no wave player: the tool opens on stage 2 unless a later one is stored.
+    if (CustomPlayerPrefs::GetInt(PrefKey::STAGENUM) == 0)
+        CustomPlayerPrefs::SetInt(PrefKey::STAGENUM, 1);
+
+    GameObject& stageManager = AddStage(AddPlayfield());
+    // The designer's keys and clicks are for the editors. Handed between keyboard and mouse they would
+    // also count as a change of controller, which pauses play; so the ship stays where it flies in.
+    FindBuilt<HeroControl>("Hero")->SetEnabled(false);
+    AddGenerator(stageManager);
+    auto& player = *stageManager.GetComponent<FieldPlayer>();
+
+    GameObject& canvasObject = NewUIObject("Tool canvas");
+    auto& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.camera = FindBuilt<Camera>("UICamera");
+    canvas.sortingLayer = SortingLayer::Menu;
+    AddWaveEditor(canvasObject, player);
+    AddEnemyEditor(canvasObject, player);
+    AddGeneratorView(canvasObject);
+}
+
+} // namespace lf
