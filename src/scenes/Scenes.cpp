@@ -9,6 +9,7 @@
 #include "scenes/play/PlayScene.h"
 #include "scenes/result/ResultScene.h"
 #include "scenes/title/TitleScene.h"
+#include "scenes/tools/DevTestScene.h"
 #include "scenes/tools/EnemyToolScene.h"
 #include "scenes/tutorial/TutorialScene.h"
 
@@ -30,6 +31,7 @@ void RegisterScenes(World& world)
     world.AddScene("result", BuildResultScene);
     world.AddScene("credits", BuildCreditsScene);
     world.AddScene("EnemyTool", BuildEnemyToolScene);
+    world.AddScene("DevTest", BuildDevTestScene);
 }
 
 } // namespace lf

@@ -78,29 +78,30 @@ void AddBacking(GameObject& canvas, std::string name, Rect area)
 }
 
 // A field with its caption to the left; `x` is the field's middle.
-Ref<TextInput> AddInput(GameObject& canvas, std::string caption, float x, float y, float width,
-                        std::string text = {})
+// Widgets are named after their section and caption: "Waves count", "Enemy Save".
+Ref<TextInput> AddInput(GameObject& canvas, std::string_view section, std::string caption, float x, float y,
+                        float width, std::string text = {})
 {
     AddCaption(canvas, caption, {x - width / 2 - kCaptionGap, y}, Align::Right);
-    auto& input = canvas.AddChild(caption + " field", {x, y, 0})
+    auto& input = canvas.AddChild(fmt::format("{} {}", section, caption), {x, y, 0})
                       .AddComponent<TextInput>(Vec2{width, kRowHeight}, std::move(text));
     input.label.color = Palette::Bone;
     return input;
 }
 
-Ref<Toggle> AddToggle(GameObject& canvas, std::string caption, float x, float y)
+Ref<Toggle> AddToggle(GameObject& canvas, std::string_view section, std::string caption, float x, float y)
 {
-    auto& toggle =
-        canvas.AddChild(caption + " toggle", {x, y, 0}).AddComponent<Toggle>(kRowHeight - 6, caption);
+    auto& toggle = canvas.AddChild(fmt::format("{} {}", section, caption), {x, y, 0})
+                       .AddComponent<Toggle>(kRowHeight - 6, caption);
     toggle.label.color = Palette::Bone;
     return toggle;
 }
 
 template <class Tool>
-void AddButton(GameObject& canvas, std::string caption, float x, float y, float width, Tool& tool,
-               void (Tool::*click)())
+void AddButton(GameObject& canvas, std::string_view section, std::string caption, float x, float y,
+               float width, Tool& tool, void (Tool::*click)())
 {
-    auto& button = canvas.AddChild(caption + " button", {x, y, 0})
+    auto& button = canvas.AddChild(fmt::format("{} {}", section, caption), {x, y, 0})
                        .AddComponent<Button>(Vec2{width, kRowHeight}, caption);
     button.label.color = Palette::PaleFoil;
     button.clicked.Subscribe(tool, click);
@@ -124,24 +125,24 @@ void AddWaveEditor(GameObject& canvas, FieldPlayer& player)
 
     constexpr float top = 612;
     AddCaption(canvas, "Waves", {-468, top}, Align::Left, 22);
-    AddButton(canvas, "Stage 2", -290, top, 80, tool, &ToolFieldMaker::LoadStage2);
-    AddButton(canvas, "Stage 3", -204, top, 80, tool, &ToolFieldMaker::LoadStage3);
-    AddButton(canvas, "Stage 4", -118, top, 80, tool, &ToolFieldMaker::LoadStage4);
-    AddButton(canvas, "Stage 5", -32, top, 80, tool, &ToolFieldMaker::LoadStage5);
-    tool.m_inputStartIndex = AddInput(canvas, "from", 110, top, 60);
-    AddButton(canvas, "Start", 200, top, 76, tool, &ToolFieldMaker::StartField);
-    AddButton(canvas, "Save", 290, top, 76, tool, &ToolFieldMaker::SaveField);
-    AddButton(canvas, "Add", 380, top, 76, tool, &ToolFieldMaker::AddField);
+    AddButton(canvas, "Waves", "Stage 2", -290, top, 80, tool, &ToolFieldMaker::LoadStage2);
+    AddButton(canvas, "Waves", "Stage 3", -204, top, 80, tool, &ToolFieldMaker::LoadStage3);
+    AddButton(canvas, "Waves", "Stage 4", -118, top, 80, tool, &ToolFieldMaker::LoadStage4);
+    AddButton(canvas, "Waves", "Stage 5", -32, top, 80, tool, &ToolFieldMaker::LoadStage5);
+    tool.m_inputStartIndex = AddInput(canvas, "Waves", "from", 110, top, 60);
+    AddButton(canvas, "Waves", "Start", 200, top, 76, tool, &ToolFieldMaker::StartField);
+    AddButton(canvas, "Waves", "Save", 290, top, 76, tool, &ToolFieldMaker::SaveField);
+    AddButton(canvas, "Waves", "Add", 380, top, 76, tool, &ToolFieldMaker::AddField);
 
     constexpr float first = 498;
     constexpr float second = 456;
-    tool.m_inputName = AddInput(canvas, "name", -300, first, 220);
-    tool.m_inputSpawnCount = AddInput(canvas, "count", 0, first, 90);
-    tool.m_inputWaitFrame = AddInput(canvas, "wait", 210, first, 90);
-    tool.m_inputNextSpawnFrame = AddInput(canvas, "next", -345, second, 90);
-    tool.m_inputMoveType = AddInput(canvas, "move", -130, second, 90);
-    tool.m_toggleStopSpawn = AddToggle(canvas, "stop spawn", 20, second);
-    tool.m_toggleSameTimeSpawn = AddToggle(canvas, "same time", 220, second);
+    tool.m_inputName = AddInput(canvas, "Waves", "name", -300, first, 220);
+    tool.m_inputSpawnCount = AddInput(canvas, "Waves", "count", 0, first, 90);
+    tool.m_inputWaitFrame = AddInput(canvas, "Waves", "wait", 210, first, 90);
+    tool.m_inputNextSpawnFrame = AddInput(canvas, "Waves", "next", -345, second, 90);
+    tool.m_inputMoveType = AddInput(canvas, "Waves", "move", -130, second, 90);
+    tool.m_toggleStopSpawn = AddToggle(canvas, "Waves", "stop spawn", 20, second);
+    tool.m_toggleSameTimeSpawn = AddToggle(canvas, "Waves", "same time", 220, second);
 }
 
 void AddEnemyEditor(GameObject& canvas, FieldPlayer& player)
@@ -156,21 +157,21 @@ void AddEnemyEditor(GameObject& canvas, FieldPlayer& player)
 
     constexpr float top = -326;
     AddCaption(canvas, "Enemy", {-468, top}, Align::Left, 22);
-    AddButton(canvas, "Save", 140, top, 90, tool, &ToolEnemyMaker::SaveEnemy);
-    AddButton(canvas, "Try", 240, top, 90, tool, &ToolEnemyMaker::StartEnemyPattern);
+    AddButton(canvas, "Enemy", "Save", 140, top, 90, tool, &ToolEnemyMaker::SaveEnemy);
+    AddButton(canvas, "Enemy", "Try", 240, top, 90, tool, &ToolEnemyMaker::StartEnemyPattern);
 
     constexpr float left = -330;
     constexpr float middle = -75;
     constexpr float right = 215;
-    tool.m_inputEnemyName = AddInput(canvas, "name", left, top - 44, 170);
-    tool.m_inputEnemyHp = AddInput(canvas, "hp", middle, top - 44, 110);
-    tool.m_inputEnemySoul = AddInput(canvas, "souls", right, top - 44, 110);
-    tool.m_inputEnemyType = AddInput(canvas, "type", left, top - 88, 170);
-    tool.m_inputEnemyMoveNum = AddInput(canvas, "move", middle, top - 88, 110);
-    tool.m_inputEnemyAttackNum = AddInput(canvas, "attack", right, top - 88, 110);
-    tool.m_inputEnemyAttackWaitTimeNum = AddInput(canvas, "wait", left, top - 132, 170);
-    tool.m_inputEnemySize = AddInput(canvas, "size", middle, top - 132, 110);
-    tool.m_toggleClearScreen = AddToggle(canvas, "clears bullets", 175, top - 132);
+    tool.m_inputEnemyName = AddInput(canvas, "Enemy", "name", left, top - 44, 170);
+    tool.m_inputEnemyHp = AddInput(canvas, "Enemy", "hp", middle, top - 44, 110);
+    tool.m_inputEnemySoul = AddInput(canvas, "Enemy", "souls", right, top - 44, 110);
+    tool.m_inputEnemyType = AddInput(canvas, "Enemy", "type", left, top - 88, 170);
+    tool.m_inputEnemyMoveNum = AddInput(canvas, "Enemy", "move", middle, top - 88, 110);
+    tool.m_inputEnemyAttackNum = AddInput(canvas, "Enemy", "attack", right, top - 88, 110);
+    tool.m_inputEnemyAttackWaitTimeNum = AddInput(canvas, "Enemy", "wait", left, top - 132, 170);
+    tool.m_inputEnemySize = AddInput(canvas, "Enemy", "size", middle, top - 132, 110);
+    tool.m_toggleClearScreen = AddToggle(canvas, "Enemy", "clears bullets", 175, top - 132);
 }
 
 void AddGeneratorView(GameObject& canvas)
@@ -180,14 +181,14 @@ void AddGeneratorView(GameObject& canvas)
 
     constexpr float top = -516;
     AddCaption(canvas, "Generated stage", {-468, top}, Align::Left, 22);
-    tool.movePattern = AddInput(canvas, "path", -330, top - 44, 170, "0");
-    AddButton(canvas, "Fly", -175, top - 44, 90, tool, &ToolMoverView::StartButton);
-    AddButton(canvas, "Generate", -40, top - 44, 140, tool, &ToolMoverView::GenerateStage);
-    AddButton(canvas, "Load and play", 130, top - 44, 160, tool, &ToolMoverView::LoadStage);
-    tool.hanyaTogle = AddToggle(canvas, "hannya", -450, top - 88);
-    tool.treeTogle = AddToggle(canvas, "tree", -290, top - 88);
-    tool.goblinTogle = AddToggle(canvas, "goblin", -160, top - 88);
-    tool.schemaTogle = AddToggle(canvas, "schema", -10, top - 88);
+    tool.movePattern = AddInput(canvas, "Generated", "path", -330, top - 44, 170, "0");
+    AddButton(canvas, "Generated", "Fly", -175, top - 44, 90, tool, &ToolMoverView::StartButton);
+    AddButton(canvas, "Generated", "Generate", -40, top - 44, 140, tool, &ToolMoverView::GenerateStage);
+    AddButton(canvas, "Generated", "Load and play", 130, top - 44, 160, tool, &ToolMoverView::LoadStage);
+    tool.hanyaTogle = AddToggle(canvas, "Generated", "hannya", -450, top - 88);
+    tool.treeTogle = AddToggle(canvas, "Generated", "tree", -290, top - 88);
+    tool.goblinTogle = AddToggle(canvas, "Generated", "goblin", -160, top - 88);
+    tool.schemaTogle = AddToggle(canvas, "Generated", "schema", -10, top - 88);
 }
 
 void AddGenerator(GameObject& stageManager)
