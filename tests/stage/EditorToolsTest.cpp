@@ -1,8 +1,10 @@
+#include "bosses/warning/WarningDirection.h"
 #include "engine/data/Files.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "stage/StageTest.h"
+#include "stage/legacy/BaseSpawner.h"
 #include "stage/legacy/EnemyMovePattern.h"
 #include "stage/legacy/StageGenerator.h"
 #include "stage/tools/MonsterContainer.h"
@@ -304,6 +306,37 @@ TEST_F(EditorToolsTest, TheMoverViewFliesOneDollAndReportsWhatItCannotDo)
     Fill("Generated path", "four");
     Click("Generated Fly");
     EXPECT_TRUE(WasLogged("path: \"four\" is not a whole number"));
+}
+
+using SpawnerTest = StageTest;
+
+TEST_F(SpawnerTest, TheOlderSpawnerCallsTheBossOnceTheSkyHasStayedEmpty)
+{
+    LoadQuietField({{PrefKey::STAGENUM, 1}});
+    auto& spawner = NewObject("Spawner").AddComponent<Stage2Spawner>();
+    spawner.EnemyDoll = {"doll", {}, [](GameObject& root) { root.AddComponent<EnemyBase>(); }};
+    RunFrames();
+    EXPECT_EQ(spawner.PoolSize(), 0) << "only stage 1 has dolls";
+    spawner.CreateEnemyList(1);
+    ASSERT_EQ(spawner.PoolSize(), BaseSpawner::kPoolSize);
+    const Ref<GameObject> first = spawner.GetEnemy(BaseSpawner::ENEMY_TYPE_DOLL);
+    for (int taken = 1; taken < BaseSpawner::kPoolSize; ++taken)
+        spawner.GetEnemy(BaseSpawner::ENEMY_TYPE_DOLL);
+    EXPECT_EQ(spawner.GetEnemy(BaseSpawner::ENEMY_TYPE_DOLL), first) << "back to the first after the last";
+    EXPECT_EQ(spawner.GetEnemy(3), first) << "another kind gets the last one again";
+
+    const WarningDirection& warning = *Find<WarningDirection>("WarningDirection");
+    first->SetActive(true);
+    for (int call = 0; call < 60; ++call)
+        spawner.ProcessSpanwer();
+    EXPECT_FALSE(warning.isStart) << "a doll is still out";
+    first->SetActive(false);
+    for (int call = 0; call < 59; ++call)
+        spawner.ProcessSpanwer();
+    EXPECT_FALSE(warning.isStart) << "the sky is looked at on every 60th call";
+    spawner.ProcessSpanwer();
+    EXPECT_TRUE(warning.isStart);
+    EXPECT_TRUE(spawner.IsSpawnEnd());
 }
 
 } // namespace
