@@ -1,5 +1,6 @@
 #include "core/legacy/EventTracker.h"
 #include "core/legacy/TestingUI.h"
+#include "core/tween/DirectionObject.h"
 #include "engine/data/Files.h"
 #include "engine/physics/Raycast.h"
 #include "engine/scene/World.h"
@@ -71,6 +72,21 @@ TEST_F(DevAidsTest, AScreenPointMovesTheMarkerOnlyWhereItMeetsTheMovementPlane)
     testing->UpdatePosition({0, 0});
     EXPECT_TRUE(WasLogged("update pos: (0, 0)"));
     EXPECT_NEAR(marker.transform.Position().y, 1, 1e-4f);
+}
+
+TEST_F(DevAidsTest, TheBackdropSlidesSlowlyOnceAndThenForEverAtTheUsualPace)
+{
+    world.LoadSceneNow("DevTest");
+    RunFrames();
+    const Ref<DirectionObject> back = Find<DirectionObject>("TestBack");
+    const int first = RunUntil([&] { return !back->IsMove(); });
+    RunFrames();
+    EXPECT_EQ(Find("TestBack")->transform.Position(), Vec3(0, 1, 0)) << "back where it began";
+    const int second = RunUntil([&] { return !back->IsMove(); });
+    RunFrames();
+    const int third = RunUntil([&] { return !back->IsMove(); });
+    EXPECT_NEAR(static_cast<float>(first) / static_cast<float>(second), 1 / 0.6f, 0.05f);
+    EXPECT_NEAR(third, second, 1);
 }
 
 TEST_F(DevAidsTest, TheCheatButtonNeverShows)
