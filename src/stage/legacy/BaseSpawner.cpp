@@ -1,6 +1,7 @@
 #include "stage/legacy/BaseSpawner.h"
 
 #include "bullets/BulletManager.h"
+#include "core/legacy/FindLogged.h"
 #include "engine/base/Log.h"
 #include "player/hud/InGameUI.h"
 #include "stage/StageDirectionManager.h"
@@ -11,22 +12,13 @@ namespace {
 
 constexpr int kClearScreenPeriod = 60;
 
-template <class T>
-Ref<T> FindLogged(std::string_view name)
-{
-    const Ref<T> found = Find<T>(name);
-    if (!found)
-        Log::Warning("the spawner finds no \"{}\"", name);
-    return found;
-}
-
 } // namespace
 
 void BaseSpawner::InitSpawner()
 {
-    stageDirection = FindLogged<StageDirectionManager>("StageDirection");
-    ingameUI = FindLogged<InGameUI>("InGameUI");
-    bulletManager = FindLogged<BulletManager>("GameManager");
+    stageDirection = FindLogged<StageDirectionManager>("spawner", "StageDirection");
+    ingameUI = FindLogged<InGameUI>("spawner", "InGameUI");
+    bulletManager = FindLogged<BulletManager>("spawner", "GameManager");
 }
 
 void BaseSpawner::CreateEnemyList(int stage)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "stage/legacy/StageGenerator.h"
 
 #include <vector>
 
 namespace lf {
 
-class StageGenerator;
 class TextInput;
 class Toggle;
 
@@ -14,11 +14,11 @@ class Toggle;
 // with the middle kinds whose toggles are on, and loads and plays the generated list.
 class ToolMoverView final : public Component {
 public:
-    static constexpr int ENEMY_TYPE_DOLL = 0;
-    static constexpr int ENEMY_TYPE_TREE = 1;
-    static constexpr int ENEMY_TYPE_GOBLIN = 2;
-    static constexpr int ENEMY_TYPE_SCHEMA = 3;
-    static constexpr int ENEMY_TYPE_HANNYA = 4;
+    static constexpr int ENEMY_TYPE_DOLL = StageGenerator::ENEMY_TYPE_DOLL;
+    static constexpr int ENEMY_TYPE_TREE = StageGenerator::ENEMY_TYPE_TREE;
+    static constexpr int ENEMY_TYPE_GOBLIN = StageGenerator::ENEMY_TYPE_GOBLIN;
+    static constexpr int ENEMY_TYPE_SCHEMA = StageGenerator::ENEMY_TYPE_SCHEMA;
+    static constexpr int ENEMY_TYPE_HANNYA = StageGenerator::ENEMY_TYPE_HANNYA;
 
     Ref<TextInput> movePattern;
     Ref<Toggle> hanyaTogle, treeTogle, goblinTogle, schemaTogle;
