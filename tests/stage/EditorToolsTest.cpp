@@ -170,6 +170,27 @@ TEST_F(EditorToolsTest, ANewNameIsAddedAndAnEmptyOneRefused)
     EXPECT_EQ(entries.back().EnemyHP, entries.front().EnemyHP);
 }
 
+TEST_F(EditorToolsTest, ACatalogueThatCannotBeReadIsNotSavedOver)
+{
+    Store("Enemies.xml", "<StageCollection><EnemyInfos><EnemyInfo>");
+    OpenTool();
+    EXPECT_TRUE(WasLogged("the enemy catalogue cannot be loaded"));
+    EXPECT_TRUE(enemies->EntryButtons().empty());
+    for (const auto& [field, text] : {std::pair{"Enemy name", "Doll"},
+                                      {"Enemy type", "0"},
+                                      {"Enemy move", "4"},
+                                      {"Enemy attack", "0"},
+                                      {"Enemy wait", "90"},
+                                      {"Enemy hp", "18"},
+                                      {"Enemy souls", "1"},
+                                      {"Enemy size", "1"}})
+        Fill(field, text);
+    Click("Enemy Save");
+    EXPECT_EQ(Stored("Enemies.xml"), "<StageCollection><EnemyInfos><EnemyInfo>");
+    Click("Enemy Try");
+    EXPECT_EQ(EnemyCount(), 1) << "trying needs no catalogue";
+}
+
 TEST_F(EditorToolsTest, ATriedEnemyInCoopHasHalfAsManyHitPointsMoreEveryTime)
 {
     EnvValue::IS_COOP_MODE = true;

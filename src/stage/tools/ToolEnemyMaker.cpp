@@ -32,6 +32,7 @@ void ToolEnemyMaker::LoadEnemyData()
         Log::Warning("the enemy catalogue cannot be loaded: {}", error.what());
         return;
     }
+    m_isLoaded = true;
 
     for (const Ref<GameObject>& button : m_enemyButtonsList)
         Destroy(button);
@@ -125,6 +126,12 @@ void ToolEnemyMaker::SaveEnemy()
 {
     if (m_inputEnemyName->Text().empty()) {
         Log::Warning("이름을 적어라.");
+        return;
+    }
+    // Saving then would write one entry over every entry of the file that could not be read.
+    if (!m_isLoaded) {
+        Log::Warning(
+            "the enemy is not saved: the catalogue in the store could not be loaded, so mend it first");
         return;
     }
     // Kept aside, so that a document that cannot be written is not left half edited either.

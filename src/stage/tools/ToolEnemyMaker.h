@@ -15,7 +15,7 @@ class Toggle;
 // The enemy-catalogue editor. It edits the catalogue in the store folder (a copy of the game's until
 // the first save), lists its entries as buttons that fill the fields, saves an entry by its name and
 // sends the typed enemy out from the wave player's pools to try it. A mistake is logged and changes
-// nothing.
+// nothing; a catalogue that cannot be read is never saved over.
 class ToolEnemyMaker final : public Component {
 public:
     static constexpr const char* kFile = "Enemies.xml";
@@ -60,6 +60,7 @@ private:
     float m_enemySize = 0;
     bool m_isClearScreen = false;
     float m_enemyNewHP = 0;
+    bool m_isLoaded = false; // whether a catalogue has been read
 };
 
 } // namespace lf
