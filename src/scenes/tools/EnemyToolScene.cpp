@@ -30,7 +30,8 @@ constexpr float kCaptionSize = 19;
 constexpr float kCaptionGap = 8;
 constexpr Color kBacking = Palette::Ink.WithAlpha(0.94f);
 
-// The entry buttons keep the editors' own spacing, scaled to fit the screen.
+// The entry buttons keep the editors' own spacing, scaled and placed so that the first wave's button sits
+// at the top left, forty of them fill the width, and the catalogue's column runs down the right.
 constexpr Vec3 kWaveButtonsPlace{-67.2f, 257, 0};
 constexpr float kWaveButtonsScale = 0.6f;
 constexpr Vec2 kWaveButtonSize{36, 40};
@@ -38,7 +39,7 @@ constexpr Vec3 kEnemyButtonsPlace{-350.4f, 5.2f, 0};
 constexpr float kEnemyButtonsScale = 1.4f;
 constexpr Vec2 kEnemyButtonSize{100, 18};
 
-// Middle kinds of the older generator, and what they are worth.
+// The kinds of the older generator, and what they are worth.
 struct LegacyKind {
     int kind;
     float hp;
@@ -77,8 +78,8 @@ void AddBacking(GameObject& canvas, std::string name, Rect area)
         .color = kBacking;
 }
 
-// A field with its caption to the left; `x` is the field's middle.
-// Widgets are named after their section and caption: "Waves count", "Enemy Save".
+// A field with its caption to the left; `x` is the field's middle. Widgets are named after their section
+// and caption: "Waves count", "Enemy Save".
 Ref<TextInput> AddInput(GameObject& canvas, std::string_view section, std::string caption, float x, float y,
                         float width, std::string text = {})
 {
