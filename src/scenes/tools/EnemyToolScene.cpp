@@ -1,5 +1,6 @@
 #include "scenes/tools/EnemyToolScene.h"
 
+#include "bullets/Target2D.h"
 #include "core/EnvValue.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -212,8 +213,13 @@ void BuildEnemyToolScene()
 
     GameObject& stageManager = AddStage(AddPlayfield());
     // The designer's keys and clicks are for the editors. Handed between keyboard and mouse they would
-    // also count as a change of controller, which pauses play; so the ship stays where it flies in.
+    // also count as a change of controller, which pauses play; so the ships stay where they fly in, and
+    // nothing hits them, so that no game over covers the editors while enemies are tried.
     FindBuilt<HeroControl>("Hero")->SetEnabled(false);
+    for (const char* ship : {"Hero", "CoopHero"}) {
+        if (const Ref<GameObject> object = FindBuilt(ship))
+            object->AddComponent<Target2D>(Target2D::TargetType::Hero).EnableCollision(false);
+    }
     AddGenerator(stageManager);
     auto& player = *stageManager.GetComponent<FieldPlayer>();
 

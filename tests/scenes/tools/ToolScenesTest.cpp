@@ -54,6 +54,7 @@ TEST(ToolScenesTest, TheDesignersScreenTakesEveryToolForAThousandFrames)
         playtest::Run({.scene = "EnemyTool", .storeFolder = store.Path(), .frames = 1000, .script = script});
     EXPECT_EQ(report.frames, 1000);
     EXPECT_THAT(report.errors, ElementsAre());
+    EXPECT_EQ(report.IntSetting("LIFECOUNT"), 4) << "the waves tried never hit the ship";
 
     std::vector<SEFieldInfo> waves = SEFieldContainer::FromXml(LoadTextOf("Stage3Field")).SEFieldInfos;
     waves.push_back(waves[0]);
