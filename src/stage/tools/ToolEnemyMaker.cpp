@@ -139,10 +139,15 @@ void ToolEnemyMaker::SaveEnemy()
     try {
         if (!EditEnemy())
             AddEnemy();
+    } catch (const std::exception& error) {
+        Log::Warning("the enemy is not saved: {}", error.what());
+        return;
+    }
+    try {
         WriteToolDocument(kFile, m_enemyContainer.ToXml());
     } catch (const std::exception& error) {
         m_enemyContainer = before;
-        Log::Warning("the enemy is not saved: {}", error.what());
+        Log::Error("the enemy catalogue cannot be written: {}", error.what());
         return;
     }
     LoadEnemyData();
