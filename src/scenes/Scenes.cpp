@@ -12,6 +12,8 @@
 #include "scenes/play/PlayScene.h"
 #include "scenes/result/ResultScene.h"
 #include "scenes/title/TitleScene.h"
+#include "scenes/tools/DevTestScene.h"
+#include "scenes/tools/EnemyToolScene.h"
 #include "scenes/tutorial/TutorialScene.h"
 
 namespace lf {
@@ -37,6 +39,8 @@ void RegisterScenes(World& world)
     world.AddScene("legacyTiger", BuildLegacyTigerScene);
     world.AddScene("nameEntry", BuildNameEntryScene);
     world.AddScene("legacyTitle", BuildLegacyTitleScene);
+    world.AddScene("EnemyTool", BuildEnemyToolScene);
+    world.AddScene("DevTest", BuildDevTestScene);
 }
 
 } // namespace lf

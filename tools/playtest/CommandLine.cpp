@@ -50,7 +50,7 @@ void AddFlags(CLI::App& app, Options& options)
     app.add_option_function<std::string>(
            "--input", [&](const std::string& file) { options.script = ReadFile(file); },
            "Lines of FRAME press|release|tap KEY, FRAME touch down|move|up ID X Y, FRAME pad "
-           "connect|disconnect")
+           "connect|disconnect, FRAME type TEXT")
         ->check(CLI::ExistingFile);
     app.add_flag("--monkey", options.monkey, "Random keys, touches, pauses and pad changes");
     app.add_flag("--invincible", options.invincible, "The ships take no hits");

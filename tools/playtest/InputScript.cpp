@@ -51,6 +51,8 @@ bool InputScript::ParseLine(std::istream& line)
         return ParseTouch(frame, line);
     if (verb == "pad")
         return ParsePad(frame, line);
+    if (verb == "type")
+        return ParseText(frame, line);
     return ParseKey(frame, verb, line);
 }
 
@@ -93,6 +95,14 @@ bool InputScript::ParsePad(int frame, std::istream& line)
     else
         return false;
     return IsAtEnd(line);
+}
+
+bool InputScript::ParseText(int frame, std::istream& line)
+{
+    std::string text;
+    std::getline(line >> std::ws, text);
+    m_events.emplace(frame, TextEvent{text});
+    return !text.empty();
 }
 
 void InputScript::NumberPads()

@@ -14,6 +14,14 @@ std::vector<std::string> InputPlayer::PadNames() const
     return names;
 }
 
+std::vector<PadInfo> InputPlayer::Pads() const
+{
+    std::vector<PadInfo> pads;
+    for (const Pad& pad : m_pads)
+        pads.push_back(pad.info);
+    return pads;
+}
+
 void InputPlayer::Vibrate(float level, float seconds) const
 {
     for (const Pad& pad : m_pads) {

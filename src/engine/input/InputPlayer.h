@@ -30,6 +30,7 @@ public:
 
     int PadCount() const { return static_cast<int>(m_pads.size()); }
     std::vector<std::string> PadNames() const;
+    std::vector<PadInfo> Pads() const;
 
     // A pad arrives with the default map, and does nothing while it has none.
     void ClearPadMaps() { SetPadsMapped(false); }

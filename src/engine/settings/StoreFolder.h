@@ -15,6 +15,7 @@ public:
     // The place that the system gives the game; empty, with a warning, if it gives none.
     static std::string UserDefault();
 
+    const std::string& Path() const { return m_path; }
     std::string PathOf(std::string_view name) const { return m_path + '/' + std::string(name); }
 
 private:

@@ -19,9 +19,8 @@
 #include "stage/StageDirectionManager.h"
 
 namespace lf {
-namespace {
 
-// What both play scenes share. Components start and step in the order in which they are built, so the
+// What all play scenes share. Components start and step in the order in which they are built, so the
 // services come before their users; and the ships before the HUD and the pause menu, or a pad that was
 // connected all along would count as news and pause the game.
 BGMPlayer& AddPlayfield()
@@ -39,8 +38,6 @@ BGMPlayer& AddPlayfield()
     AddBossFight().m_soulCountUI = FindBuilt<SoulCountUI>("SoulCount");
     return music;
 }
-
-} // namespace
 
 void BuildGameScene()
 {

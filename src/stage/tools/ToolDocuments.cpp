@@ -1,0 +1,33 @@
+#include "stage/tools/ToolDocuments.h"
+
+#include "engine/Engine.h"
+#include "engine/data/Files.h"
+#include "engine/data/Resources.h"
+
+namespace lf {
+
+std::filesystem::path ToolDataPath(const std::filesystem::path& file)
+{
+    return std::filesystem::path(Engine::Current().storeFolder.Path()) / file;
+}
+
+std::string ReadToolDocument(const std::filesystem::path& file, std::string_view resource)
+{
+    const std::filesystem::path path = ToolDataPath(file);
+    if (!resource.empty() && !std::filesystem::exists(path))
+        WriteFileAtomically(path.string(), LoadText(resource));
+
+    // Some editors put a byte-order mark in front of UTF-8.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string text = ReadFile(path.string());
+    if (text.starts_with(kByteOrderMark))
+        text.erase(0, kByteOrderMark.size());
+    return text;
+}
+
+void WriteToolDocument(const std::filesystem::path& file, std::string_view content)
+{
+    WriteFileAtomically(ToolDataPath(file).string(), content);
+}
+
+} // namespace lf

@@ -1,0 +1,187 @@
+#include "stage/tools/ToolEnemyMaker.h"
+
+#include "core/EnvValue.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "stage/enemies/EnemyBase.h"
+#include "stage/tools/ToolDocuments.h"
+#include "stage/tools/ToolInputs.h"
+#include "stage/waves/FieldPlayer.h"
+#include "stage/waves/SEEnemyAttack.h"
+#include "stage/waves/SEEnemyMove.h"
+
+#include <algorithm>
+
+namespace lf {
+namespace {
+
+constexpr float kCoopHpFactor = 1.5f;
+constexpr Vec2 kFirstButton{536, 282};
+constexpr float kButtonPitch = 20;
+
+} // namespace
+
+void ToolEnemyMaker::LoadEnemyData()
+{
+    // Read first: a catalogue that cannot be read leaves the screen as it was.
+    try {
+        m_enemyContainer = EnemyContainer::FromXml(ReadToolDocument(kFile, kResource));
+    } catch (const std::exception& error) {
+        Log::Warning("the enemy catalogue cannot be loaded: {}", error.what());
+        return;
+    }
+    m_isLoaded = true;
+
+    for (const Ref<GameObject>& button : m_enemyButtonsList)
+        Destroy(button);
+    m_enemyButtonsList.clear();
+
+    for (int i = 0; const EnemyInfo& entry : m_enemyContainer.EnemyInfos) {
+        GameObject& button = Instantiate(buttonTest, gameObject);
+        button.transform.SetLocalScale(1);
+        button.transform.SetLocalPosition({kFirstButton.x, kFirstButton.y - kButtonPitch * i, 0});
+        button.FindChild<Label>("Text")->text = entry.EnemyName;
+        button.GetComponent<Button>()->clicked.Subscribe(
+            *this, [this, name = entry.EnemyName] { EnemyButtonClick(name); });
+        m_enemyButtonsList.push_back(button);
+        ++i;
+    }
+}
+
+void ToolEnemyMaker::EnemyButtonClick(const std::string& name)
+{
+    const auto& entries = m_enemyContainer.EnemyInfos;
+    const auto entry = std::ranges::find(entries, name, &EnemyInfo::EnemyName);
+    if (entry == entries.end())
+        return;
+    m_inputEnemyName->SetText(entry->EnemyName);
+    m_inputEnemyType->SetText(fmt::format("{}", entry->EnemyType));
+    m_inputEnemyMoveNum->SetText(fmt::format("{}", entry->MovePattern));
+    m_inputEnemyAttackNum->SetText(fmt::format("{}", entry->AttackPattern));
+    m_inputEnemyAttackWaitTimeNum->SetText(fmt::format("{}", entry->WaitAttackFrame));
+    m_inputEnemyHp->SetText(fmt::format("{}", entry->EnemyHP));
+    m_inputEnemySoul->SetText(fmt::format("{}", entry->EnemySoul));
+    m_inputEnemySize->SetText(fmt::format("{}", entry->enemySize));
+    m_toggleClearScreen->isOn = entry->isClearScreen;
+}
+
+// Every field is read before any is kept, so a bad one leaves the values as they were.
+void ToolEnemyMaker::GetFieldData()
+{
+    const int type = ReadWholeNumber(*m_inputEnemyType, "type");
+    const int move = ReadWholeNumber(*m_inputEnemyMoveNum, "move");
+    const int attack = ReadWholeNumber(*m_inputEnemyAttackNum, "attack");
+    const int wait = ReadWholeNumber(*m_inputEnemyAttackWaitTimeNum, "attack wait");
+    const int hp = ReadWholeNumber(*m_inputEnemyHp, "hit points");
+    const int soul = ReadWholeNumber(*m_inputEnemySoul, "souls");
+    const float size = ReadDecimal(*m_inputEnemySize, "size");
+
+    m_enemyName = m_inputEnemyName->Text();
+    m_enemyType = type;
+    m_enemyMoveNum = move;
+    m_enemyAttackNum = attack;
+    m_waitTimeNum = wait;
+    m_enemyHp = hp;
+    m_enemySoul = soul;
+    m_enemySize = size;
+    m_isClearScreen = m_toggleClearScreen->isOn;
+}
+
+EnemyInfo ToolEnemyMaker::EntryFromFields() const
+{
+    EnemyInfo entry;
+    entry.Clear();
+    entry.EnemyType = m_enemyType;
+    entry.MovePattern = m_enemyMoveNum;
+    entry.AttackPattern = m_enemyAttackNum;
+    entry.WaitAttackFrame = m_waitTimeNum;
+    entry.EnemyName = m_enemyName;
+    entry.EnemyHP = m_enemyHp;
+    entry.EnemySoul = m_enemySoul;
+    entry.enemySize = m_enemySize;
+    entry.isClearScreen = m_isClearScreen;
+    return entry;
+}
+
+bool ToolEnemyMaker::EditEnemy()
+{
+    auto& entries = m_enemyContainer.EnemyInfos;
+    const auto entry = std::ranges::find(entries, m_inputEnemyName->Text(), &EnemyInfo::EnemyName);
+    if (entry == entries.end())
+        return false;
+    GetFieldData();
+    *entry = EntryFromFields();
+    return true;
+}
+
+void ToolEnemyMaker::AddEnemy()
+{
+    GetFieldData();
+    m_enemyContainer.EnemyInfos.push_back(EntryFromFields());
+}
+
+void ToolEnemyMaker::SaveEnemy()
+{
+    if (m_inputEnemyName->Text().empty()) {
+        Log::Warning("이름을 적어라.");
+        return;
+    }
+    // Saving then would write one entry over every entry of the file that could not be read.
+    if (!m_isLoaded) {
+        Log::Warning(
+            "the enemy is not saved: the catalogue in the store could not be loaded, so mend it first");
+        return;
+    }
+    // Kept aside, so that a document that cannot be written is not left half edited either.
+    const EnemyContainer before = m_enemyContainer;
+    try {
+        if (!EditEnemy())
+            AddEnemy();
+    } catch (const std::exception& error) {
+        Log::Warning("the enemy is not saved: {}", error.what());
+        return;
+    }
+    try {
+        WriteToolDocument(kFile, m_enemyContainer.ToXml());
+    } catch (const std::exception& error) {
+        m_enemyContainer = before;
+        Log::Error("the enemy catalogue cannot be written: {}", error.what());
+        return;
+    }
+    LoadEnemyData();
+}
+
+void ToolEnemyMaker::StartEnemyPattern()
+{
+    try {
+        GetFieldData();
+    } catch (const std::exception& error) {
+        Log::Warning("the enemy cannot be tried: {}", error.what());
+        return;
+    }
+    CreateEnemy();
+}
+
+void ToolEnemyMaker::CreateEnemy()
+{
+    if (!m_generator || !m_generator->IsLoadEnd()) {
+        Log::Warning("there is no wave player with enemies to try: open the tool on stages 2 to 5");
+        return;
+    }
+    GameObject& enemy = m_generator->GetEnemy(m_enemyType);
+    enemy.GetComponent<SEEnemyMove>()->SetMovePattern(m_enemyMoveNum);
+    enemy.GetComponent<SEEnemyAttack>()->SetAttackPattern(m_enemyAttackNum, m_waitTimeNum);
+    if (EnvValue::IS_COOP_MODE) {
+        m_enemyNewHP = static_cast<float>(m_enemyHp) * kCoopHpFactor;
+        enemy.GetComponent<EnemyBase>()->SetEnemyInfo(m_enemyNewHP, m_enemySoul, m_isClearScreen);
+    } else {
+        enemy.GetComponent<EnemyBase>()->SetEnemyInfo(static_cast<float>(m_enemyHp), m_enemySoul,
+                                                      m_isClearScreen);
+    }
+    enemy.transform.SetLocalScale(m_enemySize);
+    enemy.SetActive(true);
+}
+
+} // namespace lf

@@ -1,0 +1,364 @@
+#include "bosses/warning/WarningDirection.h"
+#include "engine/data/Files.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "stage/StageTest.h"
+#include "stage/legacy/BaseSpawner.h"
+#include "stage/legacy/EnemyMovePattern.h"
+#include "stage/legacy/StageGenerator.h"
+#include "stage/tools/MonsterContainer.h"
+#include "stage/tools/ToolEnemyMaker.h"
+#include "stage/tools/ToolFieldMaker.h"
+#include "stage/tools/ToolMoverView.h"
+#include "stage/waves/FieldPlayer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <numeric>
+
+namespace lf {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+TEST(ToolDocuments, SurviveARoundTrip)
+{
+    const StageContainer stage{{{"0", 3, 14, 0, 25}, {"7", 0, 2, 0, 0}}};
+    EXPECT_EQ(StageContainer::FromXml(stage.ToXml()).StageInfos, stage.StageInfos);
+    EXPECT_THAT(stage.ToXml(), HasSubstr("<StageInfo Index=\"0\">"));
+    // The catalogue shares the root's name; without the wave list it is not this document.
+    EXPECT_ANY_THROW(StageContainer::FromXml("<StageCollection><EnemyInfos/></StageCollection>"));
+
+    const MonsterContainer monsters{{{"오니 <&>", 30}, {"", 0}}};
+    EXPECT_EQ(MonsterContainer::FromXml(monsters.ToXml()).Monsters, monsters.Monsters);
+    EXPECT_THAT(monsters.ToXml(), HasSubstr("<Monster name=\""));
+}
+
+// The designer's screen, driven by clicks and typing as a designer would.
+class EditorToolsTest : public StageTest {
+protected:
+    void OpenTool()
+    {
+        BeginLoading({}, "EnemyTool");
+        RunUntil([] { return EnvValue::LOADING_END; });
+        fields = Find<ToolFieldMaker>("ToolFieldMaker");
+        enemies = Find<ToolEnemyMaker>("ToolEnemyMaker");
+        generator = Find<StageGenerator>("StageManager");
+    }
+
+    void Click(const GameObject& widget)
+    {
+        TapAt(PlaceOf(Vec2(widget.transform.Position())));
+        RunFrames(2);
+    }
+    void Click(std::string_view widget) { Click(*Find(widget)); }
+
+    // Clicks the field, erases what it holds with Backspace, and types `text`.
+    void Fill(std::string_view field, std::string_view text)
+    {
+        Click(field);
+        for (std::size_t left = Find<TextInput>(field)->Text().size(); left > 0; --left) {
+            Tap(Key::Backspace);
+            RunFrames(2);
+        }
+        engine.input.Post(TextEvent{std::string(text)});
+        RunFrames();
+    }
+
+    std::string Stored(const char* file) const { return ReadFile(engine.storeFolder.PathOf(file)); }
+    void Store(const char* file, std::string_view text) const
+    {
+        WriteFileAtomically(engine.storeFolder.PathOf(file), text);
+    }
+
+    static int EntryOf(const EnemyContainer& catalogue, std::string_view name)
+    {
+        const auto& entries = catalogue.EnemyInfos;
+        return static_cast<int>(std::ranges::find(entries, name, &EnemyInfo::EnemyName) - entries.begin());
+    }
+
+    Ref<ToolFieldMaker> fields;
+    Ref<ToolEnemyMaker> enemies;
+    Ref<StageGenerator> generator;
+};
+
+TEST_F(EditorToolsTest, AWaveEntryIsEditedSavedLoadedAgainAndPlayed)
+{
+    OpenTool();
+    Click("Waves Stage 3");
+    std::vector<SEFieldInfo> expected = SEFieldContainer::FromXml(LoadText("Stage3Field")).SEFieldInfos;
+    ASSERT_EQ(fields->EntryButtons().size(), expected.size());
+
+    Click(*fields->EntryButtons()[2]);
+    EXPECT_EQ(Find<TextInput>("Waves name")->Text(), expected[2].EnemyName);
+    Fill("Waves count", "9");
+    Fill("Waves move", "24");
+    Click("Waves stop spawn");
+    Click("Waves Save");
+
+    expected[2].SpawnCount = 9;
+    expected[2].MoveType = 24;
+    expected[2].IsStopSpawn = !expected[2].IsStopSpawn;
+    EXPECT_EQ(SEFieldContainer::FromXml(Stored("Stage3Field.xml")).SEFieldInfos, expected);
+    EXPECT_EQ(fields->Document().SEFieldInfos, expected);
+
+    Click("Waves Stage 4");
+    Click("Waves Stage 3");
+    Click(*fields->EntryButtons()[2]);
+    EXPECT_EQ(Find<TextInput>("Waves count")->Text(), "9");
+    EXPECT_EQ(Find<Toggle>("Waves stop spawn")->isOn, expected[2].IsStopSpawn);
+
+    // Start plays the game's own list from the typed entry.
+    Fill("Waves from", "2");
+    Click("Waves Start");
+    EXPECT_LT(RunUntil([] { return EnemyCount() > 0; }, 400), 400);
+}
+
+TEST_F(EditorToolsTest, AnEnemyIsEditedSavedLoadedAgainAndTried)
+{
+    OpenTool();
+    EnemyContainer expected = EnemyContainer::FromXml(LoadText("Enemies"));
+    const int goblin = EntryOf(expected, "Goblin");
+    ASSERT_LT(goblin, std::ssize(expected.EnemyInfos));
+
+    Click(*enemies->EntryButtons()[goblin]);
+    Fill("Enemy hp", "777");
+    Fill("Enemy size", "1.5");
+    Click("Enemy clears bullets");
+    Click("Enemy Save");
+
+    EnemyInfo& edited = expected.EnemyInfos[goblin];
+    edited.EnemyHP = 777;
+    edited.enemySize = 1.5f;
+    edited.isClearScreen = !edited.isClearScreen;
+    EXPECT_EQ(EnemyContainer::FromXml(Stored("Enemies.xml")).EnemyInfos, expected.EnemyInfos);
+    EXPECT_EQ(enemies->Document().EnemyInfos, expected.EnemyInfos);
+    ASSERT_EQ(enemies->EntryButtons().size(), expected.EnemyInfos.size());
+
+    Click(*enemies->EntryButtons()[0]);
+    Click(*enemies->EntryButtons()[goblin]);
+    EXPECT_EQ(Find<TextInput>("Enemy hp")->Text(), "777");
+    EXPECT_EQ(Find<TextInput>("Enemy size")->Text(), "1.5");
+
+    Click("Enemy Try");
+    const std::vector<EnemyBase*> tried = FindAllOfType<EnemyBase>();
+    ASSERT_EQ(tried.size(), 1);
+    EXPECT_EQ(tried[0]->GetHp(), 777);
+    EXPECT_EQ(tried[0]->transform.LocalScale(), Vec3(1.5f));
+}
+
+TEST_F(EditorToolsTest, ANewNameIsAddedAndAnEmptyOneRefused)
+{
+    OpenTool();
+    const std::size_t count = enemies->Document().EnemyInfos.size();
+    Click(*enemies->EntryButtons()[0]);
+    Fill("Enemy name", "");
+    Click("Enemy Save");
+    EXPECT_TRUE(WasLogged("이름을 적어라."));
+    EXPECT_FALSE(std::filesystem::exists(engine.storeFolder.PathOf("Enemies.xml.tmp")));
+
+    Fill("Enemy name", "Moth King");
+    Click("Enemy Save");
+    const auto& entries = EnemyContainer::FromXml(Stored("Enemies.xml")).EnemyInfos;
+    ASSERT_EQ(entries.size(), count + 1);
+    EXPECT_EQ(entries.back().EnemyName, "Moth King");
+    EXPECT_EQ(entries.back().EnemyHP, entries.front().EnemyHP);
+}
+
+TEST_F(EditorToolsTest, ACatalogueThatCannotBeReadIsNotSavedOver)
+{
+    Store("Enemies.xml", "<StageCollection><EnemyInfos><EnemyInfo>");
+    OpenTool();
+    EXPECT_TRUE(WasLogged("the enemy catalogue cannot be loaded"));
+    EXPECT_TRUE(enemies->EntryButtons().empty());
+    for (const auto& [field, text] : {std::pair{"Enemy name", "Doll"},
+                                      {"Enemy type", "0"},
+                                      {"Enemy move", "4"},
+                                      {"Enemy attack", "0"},
+                                      {"Enemy wait", "90"},
+                                      {"Enemy hp", "18"},
+                                      {"Enemy souls", "1"},
+                                      {"Enemy size", "1"}})
+        Fill(field, text);
+    Click("Enemy Save");
+    EXPECT_EQ(Stored("Enemies.xml"), "<StageCollection><EnemyInfos><EnemyInfo>");
+    Click("Enemy Try");
+    EXPECT_EQ(EnemyCount(), 1) << "trying needs no catalogue";
+}
+
+TEST_F(EditorToolsTest, ATriedEnemyInCoopHasHalfAsManyHitPointsMoreEveryTime)
+{
+    EnvValue::IS_COOP_MODE = true;
+    OpenTool();
+    Click(*enemies->EntryButtons()[0]);
+    Fill("Enemy hp", "20");
+    Click("Enemy Try");
+    Click("Enemy Try");
+    EXPECT_THAT(FindAllOfType<EnemyBase>(), ElementsAre(testing::Property(&EnemyBase::GetHp, 30.0f),
+                                                        testing::Property(&EnemyBase::GetHp, 30.0f)));
+}
+
+TEST_F(EditorToolsTest, AMistakeIsLoggedAndChangesNothing)
+{
+    OpenTool();
+    Click("Waves Add");
+    EXPECT_TRUE(WasLogged("load a stage's wave list first"));
+    EXPECT_FALSE(std::filesystem::exists(engine.storeFolder.PathOf("Stage2Field.xml")));
+
+    Click("Waves Stage 3");
+    const std::string stage3 = Stored("Stage3Field.xml");
+    Click(*fields->EntryButtons()[1]);
+    Fill("Waves count", "x9");
+    Click("Waves Save");
+    EXPECT_TRUE(WasLogged("spawn count: \"x9\" is not a whole number"));
+    Click(*enemies->EntryButtons()[0]);
+    Fill("Enemy size", "big");
+    Click("Enemy Try");
+    EXPECT_TRUE(WasLogged("size: \"big\" is not a number"));
+    EXPECT_EQ(EnemyCount(), 0);
+
+    // A list that cannot be read leaves the one that was loaded, and saving still writes that one.
+    Store("Stage4Field.xml", "<FieldCollection><SEFieldInfos>");
+    Click("Waves Stage 4");
+    EXPECT_TRUE(WasLogged("the wave list of stage 4 cannot be loaded"));
+    EXPECT_EQ(fields->NowStage(), 3);
+    Fill("Waves count", "5");
+    Click("Waves Save");
+    EXPECT_EQ(Stored("Stage4Field.xml"), "<FieldCollection><SEFieldInfos>");
+    EXPECT_EQ(SEFieldContainer::FromXml(Stored("Stage3Field.xml")).SEFieldInfos[1].SpawnCount, 5);
+
+    // Another list drops the selection, so Save cannot write into an entry that was never chosen.
+    Click("Waves Stage 5");
+    EXPECT_EQ(fields->SelectedIndex(), ToolFieldMaker::INVALID_INDEX);
+    const std::string stage5 = Stored("Stage5Field.xml");
+    Click("Waves Save");
+    EXPECT_EQ(Stored("Stage5Field.xml"), stage5);
+    EXPECT_NE(Stored("Stage3Field.xml"), stage3);
+}
+
+TEST_F(EditorToolsTest, TheEntryButtonsComeFortyToARow)
+{
+    SEFieldContainer list;
+    list.SEFieldInfos.resize(41, {.EnemyName = "Doll", .SpawnCount = 1});
+    Store("Stage2Field.xml", list.ToXml());
+    OpenTool();
+    Click("Waves Stage 2");
+    ASSERT_EQ(fields->EntryButtons().size(), 41);
+    EXPECT_EQ(fields->EntryButtons()[39]->transform.LocalPosition(), Vec3(892, 515, 0));
+    EXPECT_EQ(fields->EntryButtons()[40]->transform.LocalPosition(), Vec3(-668, 470, 0));
+    EXPECT_EQ(ToolFieldMaker::FieldFile(7), "Stage2Field.xml");
+    EXPECT_EQ(ToolFieldMaker::FieldFile(5), "Stage5Field.xml");
+}
+
+TEST_F(EditorToolsTest, AGeneratedStageIsStoredAndPlayed)
+{
+    OpenTool();
+    Click("Generated Generate");
+    EXPECT_TRUE(WasLogged("turn on at least one kind of middle enemy"));
+
+    Click("Generated tree");
+    Click("Generated schema");
+    Click("Generated Generate");
+    EXPECT_THAT(Find<ToolMoverView>("ToolMoverView")->OfferedKinds(), ElementsAre(4, 1, 2, 3, 4, 1, 2, 3));
+
+    const auto& generated = generator->GeneratedData().StageInfos;
+    EXPECT_EQ(StageContainer::FromXml(Stored("StageInfoXML/NewStage.xml")).StageInfos, generated);
+    int total = 0;
+    int lastWait = 0;
+    for (std::size_t entry = 0; entry < generated.size(); ++entry) {
+        const StageInfo& info = generated[entry];
+        EXPECT_THAT(info.EnemyType, testing::AnyOf(0, 1, 3));
+        if (info.EnemyType != 0) {
+            EXPECT_THAT(info.MovePattern, testing::Lt(4));
+        }
+        // A second path flies with no wait, and its group's own entry follows it.
+        if (info.NextSpawnTime == 0) {
+            ASSERT_LT(entry + 1, generated.size());
+        }
+        total += info.NextSpawnTime;
+        lastWait = info.NextSpawnTime;
+    }
+    EXPECT_GE(total, 18000);
+    EXPECT_EQ(total, generator->StageTotalTime());
+    EXPECT_LT(total - lastWait * 9, 18000) << "the last turn is the one that passes the end";
+
+    Click("Generated Load and play");
+    EXPECT_TRUE(generator->IsPlaying());
+    RunUntil([&] { return generator->SpawnIndex() == 1; }, 100);
+    EXPECT_EQ(EnemyCount(), 1);
+}
+
+TEST_F(EditorToolsTest, AStoredListPlaysEveryKindAsItsOwnAndOnlyOnce)
+{
+    const StageContainer list{{{"0", 7, 2, 0, 0}, {"0", 4, 0, 0, 5}, {"0", 0, 9, 0, 1}}};
+    Store("StageInfoXML/NewStage.xml", list.ToXml());
+    OpenTool();
+    Click("Generated Load and play");
+    RunUntil([&] { return !generator->IsPlaying(); }, 200);
+    EXPECT_EQ(generator->SpawnIndex(), 3);
+    std::vector<std::string> flown;
+    for (const EnemyBase* enemy : FindAllOfType<EnemyBase>())
+        flown.push_back(enemy->gameObject.name);
+    EXPECT_THAT(flown, testing::UnorderedElementsAre("doll", "doll", "hannya"));
+
+    Click("Generated Load and play");
+    RunFrames(80);
+    EXPECT_EQ(generator->SpawnIndex(), 3) << "the count is where the last list ended";
+}
+
+TEST_F(EditorToolsTest, TheMoverViewFliesOneDollAndReportsWhatItCannotDo)
+{
+    OpenTool();
+    Click("Generated Load and play");
+    EXPECT_TRUE(WasLogged("the generated stage cannot be loaded"));
+    EXPECT_FALSE(generator->IsPlaying());
+
+    Fill("Generated path", "4");
+    Click("Generated Fly");
+    const std::vector<EnemyBase*> flying = FindAllOfType<EnemyBase>();
+    ASSERT_EQ(flying.size(), 1);
+    EXPECT_EQ(flying[0]->gameObject.GetComponentsInChildren<EnemyMovePattern>().size(), 2)
+        << "each flight adds an idle mover";
+    Fill("Generated path", "four");
+    Click("Generated Fly");
+    EXPECT_TRUE(WasLogged("path: \"four\" is not a whole number"));
+}
+
+using SpawnerTest = StageTest;
+
+TEST_F(SpawnerTest, TheOlderSpawnerCallsTheBossOnceTheSkyHasStayedEmpty)
+{
+    LoadQuietField({{PrefKey::STAGENUM, 1}});
+    auto& spawner = NewObject("Spawner").AddComponent<Stage2Spawner>();
+    spawner.EnemyDoll = {"doll", {}, [](GameObject& root) { root.AddComponent<EnemyBase>(); }};
+    RunFrames();
+    EXPECT_EQ(spawner.PoolSize(), 0) << "only stage 1 has dolls";
+    spawner.CreateEnemyList(1);
+    ASSERT_EQ(spawner.PoolSize(), BaseSpawner::kPoolSize);
+    const Ref<GameObject> first = spawner.GetEnemy(BaseSpawner::ENEMY_TYPE_DOLL);
+    for (int taken = 1; taken < BaseSpawner::kPoolSize; ++taken)
+        spawner.GetEnemy(BaseSpawner::ENEMY_TYPE_DOLL);
+    EXPECT_EQ(spawner.GetEnemy(BaseSpawner::ENEMY_TYPE_DOLL), first) << "back to the first after the last";
+    EXPECT_EQ(spawner.GetEnemy(3), first) << "another kind gets the last one again";
+
+    const WarningDirection& warning = *Find<WarningDirection>("WarningDirection");
+    first->SetActive(true);
+    for (int call = 0; call < 60; ++call)
+        spawner.ProcessSpanwer();
+    EXPECT_FALSE(warning.isStart) << "a doll is still out";
+    first->SetActive(false);
+    for (int call = 0; call < 59; ++call)
+        spawner.ProcessSpanwer();
+    EXPECT_FALSE(warning.isStart) << "the sky is looked at on every 60th call";
+    spawner.ProcessSpanwer();
+    EXPECT_TRUE(warning.isStart);
+    EXPECT_TRUE(spawner.IsSpawnEnd());
+}
+
+} // namespace
+} // namespace lf
