@@ -13,14 +13,16 @@ namespace {
 struct PosterPlan {
     const char* hero;
     Vec2 portraitOffset; // from the sliding object to the picture's centre
-    // Where the sliding parts wait, out of sight.
+    // Where the sliding parts wait, out of sight. The names creep over the last tenth of their way, so
+    // they come from straight above or below: a plate that came from the side would stand cut by the
+    // edge of the screen for seconds, coming and going.
     Vec2 pic;
     Vec2 nameHan;
     Vec2 nameEng;
 };
 
-constexpr PosterPlan kZivuvir{"zivuvir", {-0.53f, 2.43f}, {-12, -1.23f}, {1, 13}, {13, 2.99f}};
-constexpr PosterPlan kGirl{"girl", {0.6f, 4.63f}, {12, -3.43f}, {-1.07f, 13}, {-13, 4.2f}};
+constexpr PosterPlan kZivuvir{"zivuvir", {-0.53f, 2.43f}, {-12, -1.23f}, {1, 13}, {2.34f, -5.01f}};
+constexpr PosterPlan kGirl{"girl", {0.6f, 4.63f}, {12, -3.43f}, {-1.07f, 13}, {-2.03f, -3.8f}};
 
 // All of it stands behind the doors, which reveal it.
 NewCharacterSelect::Poster AddPoster(GameObject& screen, const PosterPlan& plan)
