@@ -1,11 +1,14 @@
 #include "core/Difficulty.h"
 #include "core/EnvValue.h"
 #include "core/prefs/CustomPlayerPrefs.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/services/LeaderboardScreen.h"
+#include "engine/ui/Label.h"
 #include "frontend/title/TitleManager.h"
 #include "frontend/title/customize/CustomizeMain.h"
 #include "frontend/title/menu/MainMenuMandara.h"
 #include "frontend/title/scoreboard/ScoreBoard.h"
+#include "frontend/title/scoreboard/ScoreInfo.h"
 #include "frontend/title/select/NewCharacterSelect.h"
 #include "support/EngineTest.h"
 
@@ -220,6 +223,34 @@ TEST_F(ScoreBoardTest, CancelClosesTheBoardOnceAndReturnsToTheMenu)
     EXPECT_THAT(changes, ElementsAre(TITLE_MAIN_MENU));
     EXPECT_EQ(ShownMode(), "");
     EXPECT_FALSE(Find("board"));
+    EXPECT_TRUE(TakeError("UpdateRanking ignored on mobile"));
+}
+
+TEST_F(ScoreBoardTest, AnOwnRowBeyondTheTopTenTakesTheLastPlaceAndWhatCannotBeDrawnIsLeftOut)
+{
+    OpenBoard();
+    ScoreBoard::Rows top;
+    for (int rank = 1; rank <= 12; ++rank)
+        top.push_back({.rank = rank, .score = "100", .soulCount = "5", .name = "rival"});
+    const SScoreInfo own{.rank = 57, .score = "9?9", .soulCount = "3", .name = "me", .heroIndex = 7};
+    FindOfType<ScoreBoard>()->OnRankingRetreived(0, top, {own});
+    EXPECT_TRUE(TakeError("Returning null for index"));
+
+    const std::vector<ScoreInfo*> rows = FindAllOfType<ScoreInfo>();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[8]->m_nameUIText->text, "rival");
+    EXPECT_EQ(rows[9]->m_nameUIText->text, "me");
+
+    const auto glyphsAt = [](const std::string& name, float x) {
+        return std::ranges::count_if(FindAllOfType<SpriteRenderer>(), [&](const SpriteRenderer* glyph) {
+            return glyph->gameObject.name == name && std::abs(glyph->transform.Position().x - x) < 0.01f;
+        });
+    };
+    EXPECT_EQ(glyphsAt("9", 1.2f), 1) << "the last digit of the score";
+    EXPECT_EQ(glyphsAt("9", 0.8f), 1) << "the first, with a gap for the sign between";
+    EXPECT_EQ(glyphsAt("5", -6.3f), 1) << "rank 57, right-aligned";
+    // Nine rivals rode the first hero; the unknown one has no icon.
+    EXPECT_EQ(glyphsAt("zivuvir", 5.2f) + glyphsAt("girl", 5.2f), 9);
     EXPECT_TRUE(TakeError("UpdateRanking ignored on mobile"));
 }
 
