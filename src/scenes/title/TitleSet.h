@@ -28,6 +28,7 @@ inline constexpr int Backdrop = 40;
 inline constexpr int Mandala = 50;
 inline constexpr int Items = 70;
 inline constexpr int ItemLabels = 80;
+inline constexpr int Curtains = 85;
 inline constexpr int Controls = 90;
 inline constexpr int Cover = 100;
 } // namespace TitlePlane
