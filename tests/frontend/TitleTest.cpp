@@ -11,6 +11,7 @@
 #include "frontend/title/scoreboard/ScoreInfo.h"
 #include "frontend/title/select/NewCharacterSelect.h"
 #include "support/EngineTest.h"
+#include "support/Reading.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +106,20 @@ TEST_F(TitleTest, TheMainLayerOffersStartOptionsCreditsAndScoreAndCancelStaysOnI
     Hit(Key::Backspace);
     EXPECT_TRUE(Menu().IsListening());
     EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(TitleTest, TheSideCurtainsStandWithTheMenusAndLeaveWithThem)
+{
+    OpenMainMenu();
+    const Ref<GameObject> curtain = Find("curtain_right");
+    ASSERT_TRUE(curtain);
+    EXPECT_TRUE(IsDrawn(*curtain));
+    Choose(); // game start
+    Choose(); // arcade
+    Hit(Key::Enter);
+    RunUntil([&] { return !changes.empty(); }, 300);
+    RunFrames(15); // the stage fades out
+    EXPECT_FALSE(IsDrawn(*curtain)) << "nothing stands before the heroes";
 }
 
 TEST_F(TitleTest, ScoreShowsTheFiveModesBestsOverTheMenuWhichStaysListening)
