@@ -46,14 +46,15 @@ NewCharacterSelect::Poster AddPoster(GameObject& screen, const PosterPlan& plan)
 
 } // namespace
 
-void AddCharacterSelect(const TitleSet& set, GameObject& layout, ScoreManager& scores)
+void AddCharacterSelect(const TitleSet& set, ScoreManager& scores)
 {
     GameObject& object = NewObject("CharacterSelect");
+    // Their widgets come and go with them: only the arrow towards the other hero is shown.
     const auto addControl = [&](const std::string& name, Action action, Vec2 place, Vec2 area) -> Fader {
         DirectionObject& control =
             AddShown(object, name, "select/controls/" + name, place, TitlePlane::Controls);
         control.gameObject.SetActive(false);
-        AddWidget(layout, action, place, area);
+        AddWidget(control.gameObject, action, {}, area);
         return control;
     };
     constexpr Vec2 kArrowArea{1.6f, 3};

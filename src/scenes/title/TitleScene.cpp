@@ -131,7 +131,7 @@ void BuildTitleScene()
     AddPlainMenu(set);
     AddCustomize(set, *touch.m_customize);
     AddOptions(set, *touch.m_options);
-    AddCharacterSelect(set, *touch.m_characterSelection, AddScoreBoard(set));
+    AddCharacterSelect(set, AddScoreBoard(set));
 }
 
 } // namespace lf
