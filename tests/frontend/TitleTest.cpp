@@ -108,6 +108,35 @@ TEST_F(TitleTest, TheMainLayerOffersStartOptionsCreditsAndScoreAndCancelStaysOnI
     EXPECT_TRUE(changes.empty());
 }
 
+TEST_F(TitleTest, ASwipeOfAFifthOfTheScreenTurnsTheMenuItsWay)
+{
+    OpenMainMenu();
+    const auto swipe = [&](float fromX, float toX) {
+        constexpr float kY = 0.3f; // over the great mandala, clear of every widget
+        FingerDown({fromX, kY});
+        RunFrames();
+        FingerMove({(fromX + toX) / 2, kY});
+        RunFrames();
+        FingerMove({toX, kY});
+        RunFrames();
+        FingerUp({toX, kY});
+        RunFrames(3);
+    };
+    const struct {
+        float fromX, toX;
+        int middle;
+    } cases[] = {
+        {0.7f, 0.52f, MENU_TYPE_GAMESTART}, // too short
+        {0.7f, 0.4f, MENU_TYPE_SCORE},
+        {0.3f, 0.6f, MENU_TYPE_GAMESTART},
+    };
+    for (const auto& [fromX, toX, middle] : cases) {
+        swipe(fromX, toX);
+        AwaitMenu();
+        EXPECT_EQ(Menu().MiddleItem(), middle) << fromX << " to " << toX;
+    }
+}
+
 TEST_F(TitleTest, TheSideCurtainsStandWithTheMenusAndLeaveWithThem)
 {
     OpenMainMenu();
