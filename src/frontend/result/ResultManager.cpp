@@ -86,8 +86,10 @@ ResultManager::Step ResultManager::ClosingStep() const
     return hasNoChoice ? RESULT_GO_NEXT_STAGE : RESULT_REWARD;
 }
 
+// Every step counts its delay from the frame after the scene's first.
 Routine ResultManager::StartDirection(Step index, float time)
 {
+    co_await NextFrame();
     co_await WaitPast(time);
     Perform(index);
 }

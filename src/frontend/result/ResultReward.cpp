@@ -96,8 +96,10 @@ std::optional<int> ResultReward::ReadChoice()
             if (m_control->GetCustomActionKey(reward))
                 return reward;
         }
-    } else if (m_control->GetUpKey() || m_control->GetDownKey()) {
-        m_selectReward = m_selectReward == REWARD_BOMB ? REWARD_LIFE : REWARD_BOMB;
+    } else if (const bool up = m_control->GetUpKey(), down = m_control->GetDownKey(); up || down) {
+        // Two entries: a step either way is a swap, and one each way none.
+        if (up != down)
+            m_selectReward = m_selectReward == REWARD_BOMB ? REWARD_LIFE : REWARD_BOMB;
         m_selectLife->StartAlpha(m_selectReward == REWARD_LIFE, kMarkerSpeed);
         m_selectSoulAttack->StartAlpha(m_selectReward == REWARD_BOMB, kMarkerSpeed);
     } else if (m_control->GetSelectKey()) {

@@ -148,11 +148,10 @@ Routine TutorialManager::MoveEnemyCoroutine()
     Transform& enemy = m_tutoEnemy->transform;
     Transform& bullet = m_enemyBullet->transform;
 
-    for (; enemy.Position().y >= 3.5f; enemy.Move({0, -kSpeed * Time::Delta(), 0}))
-        co_await NextFrame();
+    for (; enemy.Position().y >= 3.5f; co_await NextFrame())
+        enemy.Move({0, -kSpeed * Time::Delta(), 0});
     bullet.SetPosition(enemy.Position());
-    while (bullet.Position().y > 1.6f) {
-        co_await NextFrame();
+    for (co_await NextFrame(); bullet.Position().y > 1.6f; co_await NextFrame()) {
         enemy.Move({0, kSpeed * Time::Delta(), 0});
         bullet.Move({0, -kSpeed * Time::Delta(), 0});
     }

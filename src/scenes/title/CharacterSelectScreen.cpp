@@ -13,14 +13,16 @@ namespace {
 struct PosterPlan {
     const char* hero;
     Vec2 portraitOffset; // from the sliding object to the picture's centre
-    // Where the sliding parts wait, out of sight.
+    // Where the sliding parts wait, out of sight. The names creep over the last tenth of their way, so
+    // they come from straight above or below: a plate that came from the side would stand cut by the
+    // edge of the screen for seconds, coming and going.
     Vec2 pic;
     Vec2 nameHan;
     Vec2 nameEng;
 };
 
-constexpr PosterPlan kZivuvir{"zivuvir", {-0.53f, 2.43f}, {-12, -1.23f}, {1, 13}, {13, 2.99f}};
-constexpr PosterPlan kGirl{"girl", {0.6f, 4.63f}, {12, -3.43f}, {-1.07f, 13}, {-13, 4.2f}};
+constexpr PosterPlan kZivuvir{"zivuvir", {-0.53f, 2.43f}, {-12, -1.23f}, {1, 13}, {2.34f, -5.01f}};
+constexpr PosterPlan kGirl{"girl", {0.6f, 4.63f}, {12, -3.43f}, {-1.07f, 13}, {-2.03f, -3.8f}};
 
 // All of it stands behind the doors, which reveal it.
 NewCharacterSelect::Poster AddPoster(GameObject& screen, const PosterPlan& plan)
@@ -44,14 +46,15 @@ NewCharacterSelect::Poster AddPoster(GameObject& screen, const PosterPlan& plan)
 
 } // namespace
 
-void AddCharacterSelect(const TitleSet& set, GameObject& layout, ScoreManager& scores)
+void AddCharacterSelect(const TitleSet& set, ScoreManager& scores)
 {
     GameObject& object = NewObject("CharacterSelect");
+    // Their widgets come and go with them: only the arrow towards the other hero is shown.
     const auto addControl = [&](const std::string& name, Action action, Vec2 place, Vec2 area) -> Fader {
         DirectionObject& control =
             AddShown(object, name, "select/controls/" + name, place, TitlePlane::Controls);
         control.gameObject.SetActive(false);
-        AddWidget(layout, action, place, area);
+        AddWidget(control.gameObject, action, {}, area);
         return control;
     };
     constexpr Vec2 kArrowArea{1.6f, 3};

@@ -21,7 +21,8 @@ CustomizeMenu& AddAnswer(GameObject& screen, GameObject& layout, Action side)
 {
     constexpr float kScale = 0.68f;
     constexpr Vec2 kExplanation{0, -2.65f};
-    const Vec2 place{side == Action::Right ? 2.5f : -2.5f, -0.9f};
+    // Clear of the curtains at the sides.
+    const Vec2 place{side == Action::Right ? 2.25f : -2.25f, -0.9f};
 
     GameObject& object = screen.AddChild("Answer", {place, 0});
     for (int ring = 1; ring <= CustomizeMenu::MENU_MANDARA_COUNT; ++ring) {
@@ -36,13 +37,14 @@ CustomizeMenu& AddAnswer(GameObject& screen, GameObject& layout, Action side)
     auto& answer = object.AddComponent<CustomizeMenu>();
     answer.blackBg =
         AddFaded(object, "blackBg", "customize/choice/backing", kExplanation, TitlePlane::ItemLabels);
+    answer.blackBg->transform.SetLocalScale(Vec3(0.85f, 1, 1));
     GameObject& text = object.AddChild("explain", {kExplanation, 0});
     answer.explain =
-        text.AddComponent<Label>("", TextStyle{.size = 0.25f, .wrapWidth = 4.2f}, Palette::Bone.WithAlpha(0));
+        text.AddComponent<Label>("", TextStyle{.size = 0.25f, .wrapWidth = 3.4f}, Palette::Bone.WithAlpha(0));
     answer.explain->sortingOrder = TitlePlane::Controls;
     text.AddComponent<LabelFadeColor>();
 
-    AddWidget(layout, side, place + Vec2(0, -0.75f), {4.6f, 5.1f});
+    AddWidget(layout, side, place + Vec2(0, -0.75f), {4.3f, 5.1f});
     return answer;
 }
 

@@ -35,12 +35,11 @@ Template ItemTemplate()
             }};
 }
 
-// A press on a side item turns it towards the middle, just as a swipe that began there would.
+// A press on a side item turns it towards the middle, just as a swipe that began there would. The outer
+// ones stand behind the curtains.
 void AddSideWidgets(GameObject& layout)
 {
-    for (int slot = 0; slot < MandaraMenu::kSlotCount; ++slot) {
-        if (slot == MandaraMenu::MENU_TYPE_SELECT)
-            continue;
+    for (const int slot : {MandaraMenu::MENU_TYPE_UP, MandaraMenu::MENU_TYPE_DOWN}) {
         const float scale = MandaraMenu::SlotScale(slot);
         const Vec2 centre = Vec2(MandaraMenu::SlotPosition(slot)) + kItemCentre * scale;
         AddWidget(layout, centre.x > 0 ? Action::Right : Action::Left, centre, kItemSize * scale);

@@ -6,6 +6,7 @@
 #include "frontend/title/TitleManager.h"
 #include "frontend/title/logo/TitleLogo.h"
 #include "frontend/title/scenery/NewMainUI.h"
+#include "frontend/title/scenery/SideCurtains.h"
 #include "frontend/title/scenery/TitleBack.h"
 #include "frontend/title/scenery/TitleDoor.h"
 #include "scenes/common/Services.h"
@@ -48,6 +49,18 @@ NewMainUI& AddDecoration()
     decoration.m_cloud = addPair("cloud", {-2.2f, 3.92f}, {1.7f, 3.8f});
     decoration.m_symbol = addPair("symbol", {-1.94f, -0.6f}, {1.64f, 1.9f});
     return decoration;
+}
+
+// The stage of the menus is curtained at both sides, before its items.
+void AddSideCurtains(GameObject& parent, const Fader& backdrop)
+{
+    for (const char* side : {"left", "right"}) {
+        SpriteRenderer& curtain =
+            AddSpriteChild(parent, fmt::format("curtain_{}", side), fmt::format("menu/wings/{}", side),
+                           {kViewCentre, 0}, {.order = TitlePlane::Curtains});
+        curtain.SetEnabled(false);
+        curtain.gameObject.AddComponent<SideCurtains>().m_backdrop = backdrop->GetComponent<SpriteRenderer>();
+    }
 }
 
 void AddParade(const TitleSet& set, GameObject& layout)
@@ -110,13 +123,15 @@ void BuildTitleScene()
         .backArrow = AddFaded(router, "arrowBack", "menu/back", kBackArrowPlace, TitlePlane::Controls),
     };
 
+    AddSideCurtains(router, set.backdrop);
+
     const MenuTouchControlsManager& touch = AddTouchControls(set.manager);
     AddParade(set, *touch.m_intro);
     AddMainMenu(set, *touch.m_mainMenu);
     AddPlainMenu(set);
     AddCustomize(set, *touch.m_customize);
     AddOptions(set, *touch.m_options);
-    AddCharacterSelect(set, *touch.m_characterSelection, AddScoreBoard(set));
+    AddCharacterSelect(set, AddScoreBoard(set));
 }
 
 } // namespace lf

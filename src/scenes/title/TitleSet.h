@@ -28,6 +28,7 @@ inline constexpr int Backdrop = 40;
 inline constexpr int Mandala = 50;
 inline constexpr int Items = 70;
 inline constexpr int ItemLabels = 80;
+inline constexpr int Curtains = 85;
 inline constexpr int Controls = 90;
 inline constexpr int Cover = 100;
 } // namespace TitlePlane
@@ -71,7 +72,7 @@ void AddWidget(GameObject& layout, Action action, Vec2 place, Vec2 size);
 // Each builds one screen and enters it with the router. Those that take a layout lay their widgets in it.
 void AddMainMenu(const TitleSet& set, GameObject& layout);
 void AddPlainMenu(const TitleSet& set);
-void AddCharacterSelect(const TitleSet& set, GameObject& layout, ScoreManager& scores);
+void AddCharacterSelect(const TitleSet& set, ScoreManager& scores);
 void AddCustomize(const TitleSet& set, GameObject& layout);
 void AddOptions(const TitleSet& set, GameObject& layout);
 ScoreManager& AddScoreBoard(const TitleSet& set);

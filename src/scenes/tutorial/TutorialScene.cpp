@@ -120,7 +120,7 @@ void BuildTutorialScene()
 
     GameObject& skip =
         AddSpriteChild(object, "Skip", "tutorial/frame/skip", {0, -5.1f, 0}, kFrame).gameObject;
-    skip.AddComponent<TouchWidget>(Action::Pause, Vec2(5, 1.2f));
+    skip.AddComponent<TouchWidget>(Action::Pause, Vec2(6, 1.2f));
     tutorial.m_fadeOut =
         MakeFader(AddSheet(object.AddChild("FadeOut"), Palette::Black, {SortingLayer::Cover}), 1);
 }

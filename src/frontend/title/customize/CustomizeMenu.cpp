@@ -123,11 +123,12 @@ Routine CustomizeMenu::AnimateMenuInfoChange(int menuIndex, bool setSelected)
     }
 }
 
+// Seven beats; from the third on, the rings between the two that mark the selection, outer first.
 Routine CustomizeMenu::setTint()
 {
-    for (int ring = MENU_MANDARA_COUNT - 1; ring >= 0; --ring) {
+    for (int beat = 0; beat < MENU_MANDARA_COUNT; ++beat) {
         co_await LongerThan(kRippleSeconds);
-        if (!MarksSelection(ring))
+        if (const int ring = MENU_MANDARA_COUNT - beat; ring < SELECT_LAYER_OUTER)
             m_menuMandaraArray[ring]->TintMandara(m_isSelect, kDimAlpha);
     }
     FadeExplanation(m_isSelect, 0.1f, 1, kDimAlpha);

@@ -377,10 +377,24 @@ Routine MainMenuMandara::HideMandara()
         m_manager->SetTitleState(TITLE_CUSTOMIZE);
         co_return;
     }
-    FadeOut({m_fadeOut}, 0.1f);
-    m_manager->SetTitleState(m_gameMode == MENU_MODE_OPTION  ? TITLE_OPTION
-                             : m_gameMode == MENU_MODE_SCORE ? TITLE_SCORE_BOARD
-                                                             : TITLE_CHAR_SELECT);
+    switch (m_gameMode) {
+    case GAME_MODE_ARCADE:
+    case GAME_MODE_BOSSRUSH:
+    case GAME_MODE_NOVICE:
+    case GAME_MODE_HARDCORE:
+    case GAME_MODE_LOCALCOOP:
+        FadeOut({m_fadeOut}, 0.1f);
+        m_manager->SetTitleState(TITLE_CHAR_SELECT);
+        break;
+    case MENU_MODE_OPTION:
+        FadeOut({m_fadeOut}, 0.1f);
+        m_manager->SetTitleState(TITLE_OPTION);
+        break;
+    case MENU_MODE_SCORE:
+        FadeOut({m_fadeOut}, 0.1f);
+        m_manager->SetTitleState(TITLE_SCORE_BOARD);
+        break;
+    }
 }
 
 } // namespace lf

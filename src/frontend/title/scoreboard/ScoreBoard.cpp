@@ -60,6 +60,7 @@ Routine ScoreBoard::ShowRankingBoard()
 {
     m_isShowingScores = true;
     m_isStopKey = true;
+    m_cancelPressed = false;
     if (CustomPlayerPrefs::GetInt(PrefKey::ACH_RAISINGHELL) == 1)
         PlatformManager::Instance().UnlockAchievement(AchievementID::RaisingHell);
 
@@ -94,8 +95,10 @@ Routine ScoreBoard::HideRankingBoard()
 
 void ScoreBoard::ProcessKey()
 {
-    if (m_isShowingScores && m_keyControl->GetCancelKey())
+    if (!m_cancelPressed && m_keyControl->GetCancelKey()) {
+        m_cancelPressed = true;
         StartRoutine(HideRankingBoard());
+    }
     if (m_isStopKey)
         return;
 

@@ -69,6 +69,7 @@ private:
     int m_nowMode = 0;
     bool m_isShowingScores = false;
     bool m_isStopKey = false;
+    bool m_cancelPressed = false; // a second cancel while closing would close twice
 };
 
 } // namespace lf

@@ -145,10 +145,12 @@ Routine NewCharacterSelect::HideCharacterSelect(bool isGoGameScene)
     FadeOut({m_arrowBack}, kSwapFadeSpeed);
 
     co_await LongerThan(0.2f);
+    SetControlsActive(false);
     m_door->CloseBackUI(0.05f);
     m_mainUI->ShowMainUI(true);
 
     co_await LongerThan(1.5f);
+    SetControlsActive(false);
     if (!isGoGameScene) {
         m_manager->SetTitleState(TITLE_MAIN_MENU);
         co_return;

@@ -1,0 +1,302 @@
+#include "core/Difficulty.h"
+#include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/services/LeaderboardScreen.h"
+#include "engine/ui/Label.h"
+#include "frontend/title/TitleManager.h"
+#include "frontend/title/customize/CustomizeMain.h"
+#include "frontend/title/menu/MainMenuMandara.h"
+#include "frontend/title/scoreboard/ScoreBoard.h"
+#include "frontend/title/scoreboard/ScoreInfo.h"
+#include "frontend/title/select/NewCharacterSelect.h"
+#include "support/EngineTest.h"
+#include "support/Reading.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace lf {
+namespace {
+
+using namespace EnvValue;
+using CustomPlayerPrefs::GetInt;
+using testing::ElementsAre;
+
+class TitleTest : public EngineTest {
+protected:
+    TitleManager& Router() { return *Find<TitleManager>("TitleManager"); }
+    MainMenuMandara& Menu() { return *FindOfType<MainMenuMandara>(); }
+
+    // Opens the title with the keys in use and presses on until the main menu takes them.
+    void OpenMainMenu()
+    {
+        ConnectPad();
+        world.LoadSceneNow("title");
+        int frame = 0;
+        RunUntil(
+            [&] {
+                if (++frame % 8 == 0)
+                    Tap(Key::Enter);
+                return Router().CurrentScreen() == Ref<TitleBase>(Menu());
+            },
+            900);
+        AwaitMenu();
+        Router().SubscribeToTitleChange(Router(), [this](int screen) { changes.push_back(screen); });
+    }
+
+    void AwaitMenu()
+    {
+        RunUntil([&] { return Menu().IsListening(); }, 600);
+    }
+
+    void Hit(Key key)
+    {
+        Tap(key);
+        RunFrames(3);
+    }
+
+    // Presses `key` on the menu and waits until the next layer listens.
+    void Choose(Key key = Key::Enter)
+    {
+        Hit(key);
+        AwaitMenu();
+    }
+
+    std::vector<int> changes;
+};
+
+TEST_F(TitleTest, BackingOutOfHardcoreGivesTheNextModeItsFourLives)
+{
+    OpenMainMenu();
+    Choose(); // game start
+    Choose(Key::Down);
+    ASSERT_EQ(Menu().MiddleItem(), MENU_tYPE_HARDCORE_MODE);
+    Choose();
+    EXPECT_EQ(GetInt(PrefKey::LIFECOUNT), 1);
+    EXPECT_EQ(GetInt(PrefKey::DIFFICULT), DIFFICULTY_EXTREME);
+
+    Choose(Key::Backspace);
+    ASSERT_EQ(Menu().MiddleItem(), MENU_TYPE_ARCADE);
+    Choose();
+    EXPECT_EQ(GetInt(PrefKey::GAMEMODE), GAME_MODE_ARCADE);
+    EXPECT_EQ(GetInt(PrefKey::LIFECOUNT), 4);
+
+    Choose(Key::Up);
+    ASSERT_EQ(Menu().MiddleItem(), MENU_TYPE_EASY);
+    Hit(Key::Enter);
+    EXPECT_EQ(GetInt(PrefKey::DIFFICULT), DIFFICULTY_EASY) << "the difficulty layer has the last word";
+    RunUntil([&] { return !changes.empty(); }, 300);
+    EXPECT_THAT(changes, ElementsAre(TITLE_CHAR_SELECT));
+}
+
+TEST_F(TitleTest, TheMainLayerOffersStartOptionsCreditsAndScoreAndCancelStaysOnIt)
+{
+    OpenMainMenu();
+    std::vector<int> items;
+    for (int turn = 0; turn < 4; ++turn) {
+        items.push_back(Menu().MiddleItem());
+        Choose(Key::Down);
+    }
+    EXPECT_THAT(items,
+                ElementsAre(MENU_TYPE_GAMESTART, MENU_TYPE_OPTION, MENU_TYPE_CREDITS, MENU_TYPE_SCORE));
+    EXPECT_EQ(Menu().MiddleItem(), MENU_TYPE_GAMESTART) << "four turns come round again";
+
+    Hit(Key::Backspace);
+    EXPECT_TRUE(Menu().IsListening());
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(TitleTest, ASwipeOfAFifthOfTheScreenTurnsTheMenuItsWay)
+{
+    OpenMainMenu();
+    const auto swipe = [&](float fromX, float toX) {
+        constexpr float kY = 0.3f; // over the great mandala, clear of every widget
+        FingerDown({fromX, kY});
+        RunFrames();
+        FingerMove({(fromX + toX) / 2, kY});
+        RunFrames();
+        FingerMove({toX, kY});
+        RunFrames();
+        FingerUp({toX, kY});
+        RunFrames(3);
+    };
+    const struct {
+        float fromX, toX;
+        int middle;
+    } cases[] = {
+        {0.7f, 0.52f, MENU_TYPE_GAMESTART}, // too short
+        {0.7f, 0.4f, MENU_TYPE_SCORE},
+        {0.3f, 0.6f, MENU_TYPE_GAMESTART},
+    };
+    for (const auto& [fromX, toX, middle] : cases) {
+        swipe(fromX, toX);
+        AwaitMenu();
+        EXPECT_EQ(Menu().MiddleItem(), middle) << fromX << " to " << toX;
+    }
+}
+
+TEST_F(TitleTest, TheSideCurtainsStandWithTheMenusAndLeaveWithThem)
+{
+    OpenMainMenu();
+    const Ref<GameObject> curtain = Find("curtain_right");
+    ASSERT_TRUE(curtain);
+    EXPECT_TRUE(IsDrawn(*curtain));
+    Choose(); // game start
+    Choose(); // arcade
+    Hit(Key::Enter);
+    RunUntil([&] { return !changes.empty(); }, 300);
+    RunFrames(15); // the stage fades out
+    EXPECT_FALSE(IsDrawn(*curtain)) << "nothing stands before the heroes";
+}
+
+TEST_F(TitleTest, ScoreShowsTheFiveModesBestsOverTheMenuWhichStaysListening)
+{
+    OpenMainMenu();
+    Choose(Key::Up);
+    ASSERT_EQ(Menu().MiddleItem(), MENU_TYPE_SCORE);
+    Hit(Key::Enter);
+    const Ref<GameObject> screen = Find("Leaderboards");
+    ASSERT_TRUE(screen);
+    // A heading, a hint, and a title and a best for each ranked mode.
+    const auto texts = std::ranges::count(screen->Children(), "Text", &GameObject::name);
+    EXPECT_EQ(texts, 2 + 2 * 5);
+
+    Hit(Key::Down); // dismisses the screen, and nothing else
+    EXPECT_FALSE(Find("Leaderboards"));
+    EXPECT_EQ(Menu().MiddleItem(), MENU_TYPE_SCORE);
+    EXPECT_TRUE(Menu().IsListening());
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(TitleTest, CreditsLeaveTheTitleAtOnce)
+{
+    OpenMainMenu();
+    Hit(Key::Down);
+    AwaitMenu();
+    Hit(Key::Down);
+    AwaitMenu();
+    ASSERT_EQ(Menu().MiddleItem(), MENU_TYPE_CREDITS);
+    Tap(Key::Enter);
+    RunFrames(3);
+    EXPECT_EQ(ActiveSceneName(), "credits");
+}
+
+class CustomizeTest : public TitleTest {
+protected:
+    void OpenCustomize()
+    {
+        OpenMainMenu();
+        Router().SetTitleState(TITLE_CUSTOMIZE);
+        changes.clear();
+        RunFrames(90); // the rings, one by one, and both answers
+    }
+};
+
+TEST_F(CustomizeTest, ThreeAnswersAreStoredAndLeadToCharacterSelect)
+{
+    OpenCustomize();
+    Hit(Key::Down); // attacks fill the gauge
+    EXPECT_EQ(GetInt(PrefKey::SOULGAUGEMODE), 1);
+    for (int question = 0; question < 3; ++question) {
+        Hit(Key::Enter);
+        RunFrames(60);
+    }
+    EXPECT_EQ(GetInt(PrefKey::SOULGAUGEMODE), 1);
+    EXPECT_EQ(GetInt(PrefKey::SECOND_SOULCOL_GAUGE_MODE), 0);
+    EXPECT_EQ(GetInt(PrefKey::LIFETYPEMODE), 0);
+    EXPECT_THAT(changes, ElementsAre(TITLE_CHAR_SELECT));
+}
+
+TEST_F(CustomizeTest, CancelOnTheFirstQuestionLeavesOnceHoweverOftenItIsPressed)
+{
+    OpenCustomize();
+    Hit(Key::Enter);
+    RunFrames(60);
+    Hit(Key::Backspace); // back to the first question
+    RunFrames(60);
+    for (int press = 0; press < 3; ++press)
+        Hit(Key::Backspace);
+    RunFrames(60);
+    EXPECT_THAT(changes, ElementsAre(TITLE_MAIN_MENU));
+    AwaitMenu();
+}
+
+class ScoreBoardTest : public TitleTest {
+protected:
+    void OpenBoard()
+    {
+        OpenMainMenu();
+        Router().SetTitleState(TITLE_SCORE_BOARD);
+        RunFrames(40);
+    }
+
+    static std::string ShownMode()
+    {
+        std::string shown;
+        for (const char* mode : {"arcade", "boss_rush", "customize", "novice", "hardcore"})
+            shown += Find(mode) ? mode : "";
+        return shown;
+    }
+};
+
+TEST_F(ScoreBoardTest, ModesWrapBothWaysAndTheKeysComeFreeWithoutAnAnswer)
+{
+    OpenBoard();
+    EXPECT_EQ(ShownMode(), "arcade");
+    // No answer ever comes for the top rows, yet left and right must not stay locked.
+    for (const auto& [key, mode] : {std::pair{Key::Left, "hardcore"},
+                                    {Key::Left, "novice"},
+                                    {Key::Right, "hardcore"},
+                                    {Key::Right, "arcade"}}) {
+        Hit(key);
+        EXPECT_EQ(ShownMode(), mode);
+        RunFrames(70);
+    }
+    EXPECT_TRUE(TakeError("UpdateRanking ignored on mobile"));
+}
+
+TEST_F(ScoreBoardTest, CancelClosesTheBoardOnceAndReturnsToTheMenu)
+{
+    OpenBoard();
+    changes.clear();
+    Hit(Key::Backspace);
+    Hit(Key::Backspace);
+    RunFrames(100);
+    EXPECT_THAT(changes, ElementsAre(TITLE_MAIN_MENU));
+    EXPECT_EQ(ShownMode(), "");
+    EXPECT_FALSE(Find("board"));
+    EXPECT_TRUE(TakeError("UpdateRanking ignored on mobile"));
+}
+
+TEST_F(ScoreBoardTest, AnOwnRowBeyondTheTopTenTakesTheLastPlaceAndWhatCannotBeDrawnIsLeftOut)
+{
+    OpenBoard();
+    ScoreBoard::Rows top;
+    for (int rank = 1; rank <= 12; ++rank)
+        top.push_back({.rank = rank, .score = "100", .soulCount = "5", .name = "rival"});
+    const SScoreInfo own{.rank = 57, .score = "9?9", .soulCount = "3", .name = "me", .heroIndex = 7};
+    FindOfType<ScoreBoard>()->OnRankingRetreived(0, top, {own});
+    EXPECT_TRUE(TakeError("Returning null for index"));
+
+    const std::vector<ScoreInfo*> rows = FindAllOfType<ScoreInfo>();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[8]->m_nameUIText->text, "rival");
+    EXPECT_EQ(rows[9]->m_nameUIText->text, "me");
+
+    const auto glyphsAt = [](const std::string& name, float x) {
+        return std::ranges::count_if(FindAllOfType<SpriteRenderer>(), [&](const SpriteRenderer* glyph) {
+            return glyph->gameObject.name == name && std::abs(glyph->transform.Position().x - x) < 0.01f;
+        });
+    };
+    EXPECT_EQ(glyphsAt("9", 1.2f), 1) << "the last digit of the score";
+    EXPECT_EQ(glyphsAt("9", 0.8f), 1) << "the first, with a gap for the sign between";
+    EXPECT_EQ(glyphsAt("5", -6.3f), 1) << "rank 57, right-aligned";
+    // Nine rivals rode the first hero; the unknown one has no icon.
+    EXPECT_EQ(glyphsAt("zivuvir", 5.2f) + glyphsAt("girl", 5.2f), 9);
+    EXPECT_TRUE(TakeError("UpdateRanking ignored on mobile"));
+}
+
+} // namespace
+} // namespace lf
