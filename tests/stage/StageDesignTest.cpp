@@ -111,9 +111,10 @@ protected:
     }
 };
 
-TEST_F(StageDesignTest, EveryStageMeetsItsDesignAtEveryDifficulty)
+TEST_F(StageDesignTest, EveryStageKeepsItsShape)
 {
-    for (const int difficulty : {DIFFICULTY_EASY, DIFFICULTY_NORMAL, DIFFICULTY_HARD, DIFFICULTY_EXTREME}) {
+    // The waves come alike at every difficulty; only the bullets differ.
+    for (const int difficulty : {DIFFICULTY_NORMAL, DIFFICULTY_EXTREME}) {
         for (int stageNum = 1; stageNum <= 4; ++stageNum) {
             const Play play = PlayWaves(stageNum, difficulty);
             const std::string where = fmt::format("stage {}, difficulty {}", stageNum + 1, difficulty);
@@ -126,6 +127,8 @@ TEST_F(StageDesignTest, EveryStageMeetsItsDesignAtEveryDifficulty)
             EXPECT_GE(play.frames, 150 * kFramesPerSecond) << where;
             EXPECT_LE(play.frames, 240 * kFramesPerSecond) << where;
             EXPECT_EQ(play.retakenAlive, 0) << where;
+            // Beyond that the oldest bullets would vanish in flight.
+            EXPECT_LT(play.peakBullets, BulletManager::kPatternBulletCount) << where;
             // The soul count begins to drain 103 frames after the last hit; a player who is not as quick
             // as this one meets the next wave sooner.
             EXPECT_LE(play.longestLull, 3 * kFramesPerSecond) << where;
