@@ -140,10 +140,24 @@ TEST_F(StageDesignTest, EveryStageKeepsItsShape)
     }
 }
 
-TEST_F(StageDesignTest, NoWaveNeedsMoreOfAKindThanItsPoolHolds)
+// With everything left alive, each stage fires more than the one before, and the ring still holds it all.
+TEST_F(StageDesignTest, NoWaveOutrunsItsPoolAndEachStageFiresMoreThanTheLast)
 {
-    for (int stageNum = 1; stageNum <= 4; ++stageNum)
-        EXPECT_EQ(PlayWaves(stageNum, DIFFICULTY_NORMAL, true).retakenAlive, 0) << "stage " << stageNum + 1;
+    for (const int difficulty : {DIFFICULTY_EASY, DIFFICULTY_EXTREME}) {
+        double lastRate = 0;
+        for (int stageNum = 1; stageNum <= 4; ++stageNum) {
+            const Play play = PlayWaves(stageNum, difficulty, true);
+            const std::string where = fmt::format("stage {}, difficulty {}", stageNum + 1, difficulty);
+            const double rate = play.fired * double(kFramesPerSecond) / play.frames;
+            std::cout << fmt::format(
+                "{}, nothing shot but the mid-boss: {:.0f} bullets a second, {} at most\n", where, rate,
+                play.peakBullets);
+            EXPECT_EQ(play.retakenAlive, 0) << where;
+            EXPECT_LT(play.peakBullets, BulletManager::kPatternBulletCount) << where;
+            EXPECT_GT(rate, lastRate) << where;
+            lastRate = rate;
+        }
+    }
 }
 
 } // namespace
