@@ -1,5 +1,6 @@
 #include "bosses/warning/WarningDirection.h"
 #include "bullets/BulletManager.h"
+#include "engine/data/Resources.h"
 #include "patterns/SEPatternBase.h"
 #include "stage/StageTest.h"
 #include "stage/enemies/EnemyMoverNew.h"
@@ -9,6 +10,7 @@
 
 #include <iostream>
 #include <map>
+#include <set>
 
 namespace lf {
 namespace {
@@ -158,6 +160,38 @@ TEST_F(StageDesignTest, NoWaveOutrunsItsPoolAndEachStageFiresMoreThanTheLast)
             lastRate = rate;
         }
     }
+}
+
+// Every attack, every kind and most paths are met somewhere, and an attack with a stage in its name only
+// there.
+TEST(StageData, ShowsEveryAttackAndKindAndKeepsEachStagesAttacksToIt)
+{
+    std::map<std::string, EnemyInfo> catalogue;
+    for (const EnemyInfo& enemy : EnemyContainer::FromXml(LoadText("Enemies")).EnemyInfos)
+        catalogue.emplace(enemy.EnemyName, enemy);
+
+    // By attack number, the stage named in the class.
+    const std::map<int, int> kStageOf = {{7, 2},  {8, 2},  {9, 3},  {10, 3}, {11, 3},
+                                         {12, 4}, {13, 4}, {14, 4}, {15, 4}, {16, 4},
+                                         {17, 4}, {18, 5}, {19, 5}, {20, 5}, {21, 5}};
+    std::set<int> attacks, kinds, paths;
+    for (int stage = 2; stage <= 5; ++stage) {
+        const std::string list = stage == 2 ? "StageField" : fmt::format("Stage{}Field", stage);
+        for (const SEFieldInfo& wave : SEFieldContainer::FromXml(LoadText(list)).SEFieldInfos) {
+            ASSERT_TRUE(catalogue.contains(wave.EnemyName)) << list << ": " << wave.EnemyName;
+            const EnemyInfo& enemy = catalogue.at(wave.EnemyName);
+            attacks.insert(enemy.AttackPattern);
+            kinds.insert(enemy.EnemyType);
+            paths.insert(wave.MoveType);
+            if (const auto own = kStageOf.find(enemy.AttackPattern); own != kStageOf.end()) {
+                EXPECT_EQ(own->second, stage) << list << ": " << wave.EnemyName;
+            }
+        }
+    }
+    EXPECT_EQ(attacks.size(), 22u);
+    EXPECT_EQ(*attacks.rbegin(), 21);
+    EXPECT_EQ(kinds, (std::set{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_GE(paths.size(), 35u);
 }
 
 } // namespace
