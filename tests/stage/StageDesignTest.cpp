@@ -1,5 +1,6 @@
 #include "bosses/warning/WarningDirection.h"
 #include "bullets/BulletManager.h"
+#include "core/EnvValue.h"
 #include "engine/data/Resources.h"
 #include "patterns/SEPatternBase.h"
 #include "stage/StageTest.h"
@@ -164,11 +165,21 @@ TEST_F(StageDesignTest, NoWaveOutrunsItsPoolAndEachStageFiresMoreThanTheLast)
 
 // Every attack, every kind and most paths are met somewhere, and an attack with a stage in its name only
 // there.
-TEST(StageData, ShowsEveryAttackAndKindAndKeepsEachStagesAttacksToIt)
+TEST(StageData, ShowsEveryAttackAndKindAndKeepsEachStagesAttacksAndToughnessInBounds)
 {
+    // Against about 600 a second: small ones fall in a touch, middle ones in seconds, mid-bosses in 15 to 25.
     std::map<std::string, EnemyInfo> catalogue;
-    for (const EnemyInfo& enemy : EnemyContainer::FromXml(LoadText("Enemies")).EnemyInfos)
+    for (const EnemyInfo& enemy : EnemyContainer::FromXml(LoadText("Enemies")).EnemyInfos) {
         catalogue.emplace(enemy.EnemyName, enemy);
+        const bool isSmall = enemy.EnemyType == EnvValue::ENEMY_TYPE_DOLL ||
+                             enemy.EnemyType == EnvValue::ENEMY_TYPE_GHOST ||
+                             enemy.EnemyType == EnvValue::ENEMY_TYPE_LIGHT;
+        const auto [least, most] = enemy.isClearScreen ? std::pair{9000, 15000}
+                                   : isSmall           ? std::pair{15, 50}
+                                                       : std::pair{400, 1800};
+        EXPECT_GE(enemy.EnemyHP, least) << enemy.EnemyName;
+        EXPECT_LE(enemy.EnemyHP, most) << enemy.EnemyName;
+    }
 
     // By attack number, the stage named in the class.
     const std::map<int, int> kStageOf = {{7, 2},  {8, 2},  {9, 3},  {10, 3}, {11, 3},
