@@ -272,6 +272,33 @@ TEST_F(AttackTest, AOneShotAttackIsSpentAndATimedRunStartsAgain)
     EXPECT_EQ(volleys, (Volleys{{0, 3}}));
 }
 
+TEST_F(AttackTest, AStartDuringAPauseWaitsForTheGameToGoOn)
+{
+    Load(H);
+    // The frame, after the pause, of the first volley; -1 for none.
+    for (const auto& [attack, first] : {std::pair{3, 0}, {12, 0}, {16, 1}, {0, -1}}) {
+        GameObject& enemy = NewObject("Gunner", {0, 3, 0});
+        enemy.AddComponent<SEEnemyAttack>().SetAttackPattern(attack, 100000);
+        RunFrames();
+        Broadcast(Message::OnPauseGame);
+        enemy.GetComponent<SEPatternBase>()->StartPattern();
+        Volleys volleys;
+        Aims aims;
+        Record(30, volleys, aims);
+        Broadcast(Message::OnResumeGame);
+        EXPECT_TRUE(volleys.empty()) << "attack " << attack;
+
+        int fired = -1;
+        for (int frame = 0; frame < 5 && fired < 0; ++frame) {
+            RunFrames();
+            if (!JustFired().empty())
+                fired = frame;
+        }
+        EXPECT_EQ(fired, first) << "attack " << attack;
+        enemy.SetActive(false);
+    }
+}
+
 TEST(AttackCounts, ANoughtFiresNothingAndAnEmptyRangeIsItsEnd)
 {
     EXPECT_EQ(Spokes(0).begin(), Spokes(0).end());
