@@ -188,9 +188,13 @@ TEST(StageData, ShowsEveryAttackAndKindAndKeepsEachStagesAttacksAndToughnessInBo
     std::set<int> attacks, kinds, paths;
     for (int stage = 2; stage <= 5; ++stage) {
         const std::string list = stage == 2 ? "StageField" : fmt::format("Stage{}Field", stage);
+        int midBosses = 0;
         for (const SEFieldInfo& wave : SEFieldContainer::FromXml(LoadText(list)).SEFieldInfos) {
             ASSERT_TRUE(catalogue.contains(wave.EnemyName)) << list << ": " << wave.EnemyName;
             const EnemyInfo& enemy = catalogue.at(wave.EnemyName);
+            // The mid-boss holds the list and clears the screen as it falls; nothing else does either.
+            EXPECT_EQ(wave.IsStopSpawn, enemy.isClearScreen) << list << ": " << wave.EnemyName;
+            midBosses += enemy.isClearScreen ? wave.SpawnCount : 0;
             attacks.insert(enemy.AttackPattern);
             kinds.insert(enemy.EnemyType);
             paths.insert(wave.MoveType);
@@ -198,6 +202,7 @@ TEST(StageData, ShowsEveryAttackAndKindAndKeepsEachStagesAttacksAndToughnessInBo
                 EXPECT_EQ(own->second, stage) << list << ": " << wave.EnemyName;
             }
         }
+        EXPECT_EQ(midBosses, 1) << list;
     }
     EXPECT_EQ(attacks.size(), 22u);
     EXPECT_EQ(*attacks.rbegin(), 21);
