@@ -228,18 +228,20 @@ TEST_F(EnemyTest, EveryPathEntersAndLeavesUnseenAndOnlyThreeStay)
     EXPECT_EQ(staying, (std::set{19, 33, 46}));
 }
 
-TEST_F(EnemyTest, AnEndlessDrifterThatStraysIsRecycled)
+TEST_F(EnemyTest, ADrifterThatStraysIsRecycledDuringAndAfterItsFinalDrift)
 {
     LoadQuietField();
-    EnemyBase& doll = AddDoll(10);
-    doll.transform.SetX(5.5f);
-    doll.GetComponent<SEEnemyMove>()->AddRandMove(100000);
-    RunFrames(2);
-    EXPECT_TRUE(doll.gameObject.IsActive());
+    for (const int drift : {100000, 3}) {
+        EnemyBase& doll = AddDoll(10);
+        doll.transform.SetX(5.5f);
+        doll.GetComponent<SEEnemyMove>()->AddRandMove(drift);
+        RunFrames(6);
+        ASSERT_TRUE(doll.gameObject.IsActive()) << drift;
 
-    doll.transform.SetX(6.5f);
-    RunFrames();
-    EXPECT_FALSE(doll.gameObject.IsActive());
+        doll.transform.SetX(6.5f);
+        RunFrames();
+        EXPECT_FALSE(doll.gameObject.IsActive()) << drift;
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@ void EnemyMoverNew::InitMove()
     nowWaitCount = 0;
     moveDistance = 0;
     isStartMove = false;
+    m_isDriftEnded = false;
 }
 
 void EnemyMoverNew::AddMove(Vec3 pos, float speed, int wait, float upspeed)
@@ -90,8 +91,11 @@ void EnemyMoverNew::Update()
 
 void EnemyMoverNew::ProcessMove()
 {
-    if (moveInfoList.empty())
+    if (moveInfoList.empty()) {
+        if (m_isDriftEnded)
+            RecycleIfOffField();
         return;
+    }
 
     if (moveIndex >= moveInfoList.size()) {
         RecycleIfOffField();
@@ -121,6 +125,8 @@ void EnemyMoverNew::ProcessDrift()
         if (isLast) {
             InitMove();
             nowPosVec = transform.Position();
+            // Its last leg still runs this frame and may carry it over the edge.
+            m_isDriftEnded = true;
         }
     }
 }

@@ -77,6 +77,7 @@ private:
     float moveDistance = 0;
     bool isStartMove = false;
     bool m_isStart = true;
+    bool m_isDriftEnded = false; // a final drift has emptied the queue
 };
 
 } // namespace lf
