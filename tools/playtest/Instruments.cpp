@@ -7,6 +7,7 @@
 #include "playtest/InputScript.h"
 #include "playtest/Invincibility.h"
 #include "playtest/Monkey.h"
+#include "playtest/PatternRange.h"
 
 namespace lf::playtest {
 namespace {
@@ -44,6 +45,8 @@ std::vector<std::unique_ptr<Instrument>> MakeInstruments(const Options& options)
     if (options.monkey)
         instruments.push_back(std::make_unique<Monkey>(options.seed));
     instruments.push_back(std::make_unique<GameWatcher>());
+    if (!options.pattern.empty())
+        instruments.push_back(std::make_unique<PatternRange>(options.pattern));
     if (options.invincible)
         instruments.push_back(std::make_unique<Invincibility>());
     return instruments;

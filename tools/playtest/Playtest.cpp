@@ -63,7 +63,7 @@ public:
 private:
     void Prepare()
     {
-        RequireScene(m_options.scene);
+        RequireScene(m_options.FirstScene());
         if (!m_options.until.empty())
             RequireScene(m_options.until);
         m_frameLimit = FrameLimit(m_options);
@@ -92,7 +92,7 @@ private:
 
         for (const auto& instrument : m_instruments)
             instrument->BeforeFirstScene(m_engine);
-        m_engine.world.LoadSceneNow(m_options.scene);
+        m_engine.world.LoadSceneNow(m_options.FirstScene());
         for (const auto& instrument : m_instruments)
             instrument->BeforeFirstFrame(m_engine);
     }
@@ -190,6 +190,12 @@ private:
 };
 
 } // namespace
+
+const std::string& Options::FirstScene() const
+{
+    static const std::string kPlayScene = "gameScene";
+    return pattern.empty() ? scene : kPlayScene;
+}
 
 Report Run(const Options& options, void (*registerScenes)(World&))
 {
