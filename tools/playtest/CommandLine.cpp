@@ -52,6 +52,9 @@ void AddFlags(CLI::App& app, Options& options)
            "Lines of FRAME press|release|tap KEY, FRAME touch down|move|up ID X Y, FRAME pad "
            "connect|disconnect")
         ->check(CLI::ExistingFile);
+    app.add_flag("--autopilot", options.autopilot,
+                 "Play through every menu and stage by keys; on the title pick the GAMEMODE, DIFFICULT and "
+                 "HEROINDEX given with --set");
     app.add_flag("--monkey", options.monkey, "Random keys, touches, pauses and pad changes");
     app.add_flag("--invincible", options.invincible, "The ships take no hits");
     app.add_option("--pattern", options.pattern,
