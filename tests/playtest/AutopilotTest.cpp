@@ -123,5 +123,29 @@ TEST(AutopilotTest, ChoosesModeDifficultyAndHeroOnTheTitle)
     }
 }
 
+TEST(AutopilotTest, TakesALifeAsRewardWhileOneFitsAndBombsAreLeft)
+{
+    const struct {
+        int lives, bombs;
+        int livesAfter, bombsAfter;
+    } cases[] = {
+        {3, 4, 4, 4},
+        {5, 2, 6, 2},
+        {6, 2, 6, 4},
+        {4, 1, 4, 4},
+    };
+    for (const auto& run : cases) {
+        Options options{.scene = "result", .frames = 3000, .until = "gameScene", .autopilot = true};
+        options.ints = {
+            {PrefKey::GAMEMODE, 0}, {PrefKey::LIFECOUNT, run.lives}, {PrefKey::BOMBCOUNT, run.bombs}};
+        const Report report = playtest::Run(options);
+        EXPECT_THAT(report.errors, testing::IsEmpty());
+        EXPECT_EQ(report.IntSetting(PrefKey::LIFECOUNT), run.livesAfter)
+            << run.lives << " lives, " << run.bombs;
+        EXPECT_EQ(report.IntSetting(PrefKey::BOMBCOUNT), run.bombsAfter)
+            << run.lives << " lives, " << run.bombs;
+    }
+}
+
 } // namespace
 } // namespace lf::playtest

@@ -3,8 +3,10 @@
 #include "bullets/BulletManager.h"
 #include "core/EnvValue.h"
 #include "core/prefs/PrefKey.h"
+#include "core/tween/DirectionObject.h"
 #include "engine/Engine.h"
 #include "engine/settings/Settings.h"
+#include "frontend/result/ResultReward.h"
 #include "frontend/title/TitleManager.h"
 #include "frontend/title/logo/TitleLogo.h"
 #include "frontend/title/menu/MainMenuMandara.h"
@@ -141,8 +143,10 @@ void Autopilot::BeforeFrame(Engine& engine, int /*frame*/)
         Tap(Key::Escape);
     else if (m_scene == "gameScene" || m_scene == "bossRush")
         InPlay();
+    else if (m_scene == "result")
+        OnResult();
     else
-        Tap(Key::Enter); // results, rewards and credits
+        Tap(Key::Enter); // the credits
     PostKeys(engine.input);
 }
 
@@ -153,6 +157,7 @@ void Autopilot::LookAround()
     m_coopPlayer = FindOfType<CoopHero>();
     m_hud = FindOfType<InGameUI>();
     m_bulletManager = FindOfType<BulletManager>();
+    m_reward = FindOfType<ResultReward>();
     m_sightings.clear();
     m_bullets.clear();
     m_enemies.clear();
@@ -204,6 +209,32 @@ void Autopilot::OnCharacterSelect()
         Tap(Key::Enter);
     else
         Tap(m_hero == HERO_INDEX_GIRL ? Key::Right : Key::Left);
+}
+
+void Autopilot::OnResult()
+{
+    if (!m_reward)
+        return;
+    // A marker that has finished fading in shows where the cursor is; a key during the fade could
+    // choose before the cursor shows.
+    DirectionObject& lifeMarker = *m_reward->m_selectLife;
+    DirectionObject& bombMarker = *m_reward->m_selectSoulAttack;
+    if (lifeMarker.IsAlphaStart() || bombMarker.IsAlphaStart())
+        return;
+    const bool isLifeLit = lifeMarker.Alpha() > 0.9f;
+    const bool isBombLit = bombMarker.Alpha() > 0.9f;
+    if (isLifeLit && isBombLit) {
+        Tap(Key::Up); // lit as buttons: a key brings the cursor, and Enter would choose at once
+        return;
+    }
+    if (!isLifeLit && !isBombLit)
+        return; // no choice in this mode, or not yet
+    // A life is worth more than a bomb, unless no more fit or the bombs are nearly gone.
+    const Settings& settings = Settings::Current();
+    const int lives = settings.GetInt(PrefKey::LIFECOUNT);
+    const int bombs = settings.GetInt(PrefKey::BOMBCOUNT);
+    const bool wantsLife = lives < InGameUI::LIFE_MAX_COUNT && (bombs > 1 || lives < BASE_LIFE_COUNT);
+    Tap(isLifeLit == wantsLife ? Key::Enter : Key::Up);
 }
 
 // Play

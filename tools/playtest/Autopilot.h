@@ -15,6 +15,7 @@ namespace lf {
 class BulletManager;
 class CoopHero;
 class Hero;
+class ResultReward;
 class InGameUI;
 class InputSystem;
 class Ship;
@@ -26,10 +27,10 @@ namespace lf::playtest {
 // Plays the whole game with the keyboard, as a player would: it looks at the screen (where things are,
 // what the menus show) and answers with keys alone, never by calling into the game. On the title it
 // picks the mode, difficulty and hero given with `--set` (modes without a menu entry fall back to
-// arcade); it skips the tutorial and the credits, takes the reward on offer, resumes a pause, and in
-// play keeps firing, heads for the enemies, dodges bullets, collects souls when the gauge is full and
-// bombs when cornered. In co-op it flies both ships. Its choices depend on what it sees alone, so a seed
-// gives the same run every time.
+// arcade); it skips the tutorial and the credits, takes a life as reward while one fits and bombs are
+// left, resumes a pause, and in play keeps firing, heads for the enemies, dodges bullets, collects souls when
+// the gauge is full and bombs when cornered. In co-op it flies both ships. Its choices depend on what it sees
+// alone, so a seed gives the same run every time.
 class Autopilot final : public Instrument {
 public:
     explicit Autopilot(const Options& options);
@@ -63,6 +64,7 @@ private:
     void OnTitle();
     void OnMainMenu(int middleItem);
     void OnCharacterSelect();
+    void OnResult();
     void InPlay();
     void Pilot(const Ship& ship, Vec2 place, const Keys& keys, int bombs, bool isGaugeFull);
     void LookAtBullets();
@@ -84,6 +86,7 @@ private:
     Ref<CoopHero> m_coopPlayer;
     Ref<InGameUI> m_hud;
     Ref<BulletManager> m_bulletManager;
+    Ref<ResultReward> m_reward;
 
     std::vector<Key> m_taps;
     std::set<Key> m_wanted;
