@@ -31,8 +31,6 @@ using namespace EnvValue;
 constexpr int kMenuPace = 12;
 // After a skill, long enough for its effect to show before the next is weighed.
 constexpr int kSkillPace = 90;
-// How often it looks where the enemies are.
-constexpr int kEnemyLookPace = 8;
 
 // A bullet this close to where the ship will be is a worry; the hit box itself is 0.1 wide.
 constexpr float kReach = 0.5f;
@@ -127,13 +125,29 @@ Autopilot::Autopilot(const Options& options)
 {
 }
 
-void Autopilot::BeforeFrame(Engine& engine, int /*frame*/)
+void Autopilot::BeforeFirstFrame(Engine& engine)
+{
+    Look(engine, {});
+}
+
+void Autopilot::AfterFrame(Engine& engine, ActiveObjects active, nlohmann::ordered_json&, Peaks&)
+{
+    Look(engine, active);
+}
+
+void Autopilot::Look(const Engine& engine, ActiveObjects active)
 {
     if (m_scenesSeen != engine.world.ScenesLoaded()) {
         m_scenesSeen = engine.world.ScenesLoaded();
         m_scene = engine.world.SceneName();
         LookAround();
     }
+    if (IsInPlay() && m_bulletManager)
+        LookAtField(active);
+}
+
+void Autopilot::BeforeFrame(Engine& engine, int /*frame*/)
+{
     m_wanted.clear();
     m_menuWait = std::max(m_menuWait - 1, 0);
 
@@ -141,7 +155,7 @@ void Autopilot::BeforeFrame(Engine& engine, int /*frame*/)
         OnTitle();
     else if (m_scene == "tutorial")
         Tap(Key::Escape);
-    else if (m_scene == "gameScene" || m_scene == "bossRush")
+    else if (IsInPlay())
         InPlay();
     else if (m_scene == "result")
         OnResult();
@@ -161,7 +175,6 @@ void Autopilot::LookAround()
     m_sightings.clear();
     m_bullets.clear();
     m_enemies.clear();
-    m_playFrame = 0;
 }
 
 // Menus
@@ -249,8 +262,6 @@ void Autopilot::InPlay()
         Tap(Key::Backspace);
         return;
     }
-    LookAtBullets();
-
     const bool isCoop = m_coopPlayer && m_coopPlayer->gameObject.IsActive();
     if (m_player->IsAwaitingContinue() && isCoop)
         Tap(Key::Enter);
@@ -274,7 +285,7 @@ void Autopilot::InPlay()
     }
 }
 
-void Autopilot::LookAtBullets()
+void Autopilot::LookAtField(ActiveObjects active)
 {
     m_bullets.clear();
     std::size_t slot = 0;
@@ -301,12 +312,11 @@ void Autopilot::LookAtBullets()
             see(bullet);
     }
 
-    // Enemies move slowly beside bullets, and finding them is dear.
-    if (m_playFrame++ % kEnemyLookPace != 0)
-        return;
     m_enemies.clear();
-    for (const GameObject* enemy : FindAllWithTag(EnemyBase::kTag)) {
-        const Vec2 place = enemy->transform.Position();
+    for (const GameObject* object : active) {
+        if (object->tag != EnemyBase::kTag)
+            continue;
+        const Vec2 place = object->transform.Position();
         if (std::abs(place.x) < 5 && place.y < 6.5f && place.y > kBottom)
             m_enemies.push_back(place);
     }

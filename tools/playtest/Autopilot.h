@@ -35,7 +35,12 @@ class Autopilot final : public Instrument {
 public:
     explicit Autopilot(const Options& options);
 
+    void BeforeFirstFrame(Engine& engine) override;
+    // Answers what the last frame showed.
     void BeforeFrame(Engine& engine, int frame) override;
+    // Looks while the frame's bullets are still fresh in the cache.
+    void AfterFrame(Engine& engine, ActiveObjects active, nlohmann::ordered_json& state,
+                    Peaks& peaks) override;
 
     // What a ship does with its keys this frame.
     struct Move {
@@ -60,14 +65,16 @@ private:
         Key up, down, left, right, shoot, slow, skill;
     };
 
+    void Look(const Engine& engine, ActiveObjects active);
     void LookAround();
+    bool IsInPlay() const { return m_scene == "gameScene" || m_scene == "bossRush"; }
     void OnTitle();
     void OnMainMenu(int middleItem);
     void OnCharacterSelect();
     void OnResult();
     void InPlay();
     void Pilot(const Ship& ship, Vec2 place, const Keys& keys, int bombs, bool isGaugeFull);
-    void LookAtBullets();
+    void LookAtField(ActiveObjects active);
     Vec2 GoalOf(Vec2 place) const;
 
     // A key is tapped at most once in `kMenuPace` frames, so that a menu that is busy gets asked again.
@@ -103,7 +110,6 @@ private:
     std::vector<Bullet> m_bullets;
     std::vector<Sighting> m_sightings; // by place in the pools, the first stage's first
     std::vector<Vec2> m_enemies;
-    int m_playFrame = 0;
 };
 
 } // namespace lf::playtest

@@ -115,7 +115,7 @@ void PatternRange::StepUntil(Engine& engine, const std::function<bool()>& isDone
     }
 }
 
-void PatternRange::AfterFrame(Engine&, nlohmann::ordered_json& state, Peaks&)
+void PatternRange::AfterFrame(Engine&, ActiveObjects, nlohmann::ordered_json& state, Peaks&)
 {
     std::vector<std::int64_t> frames;
     if (m_startFrame >= 0)

@@ -27,7 +27,8 @@ public:
 
     void BeforeFirstScene(Engine& engine) override;
     void BeforeFirstFrame(Engine& engine) override;
-    void AfterFrame(Engine& engine, nlohmann::ordered_json& state, Peaks& peaks) override;
+    void AfterFrame(Engine& engine, ActiveObjects active, nlohmann::ordered_json& state,
+                    Peaks& peaks) override;
 
 private:
     void ClearTheField();
