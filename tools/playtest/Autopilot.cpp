@@ -1,6 +1,7 @@
 #include "playtest/Autopilot.h"
 
 #include "bullets/BulletManager.h"
+#include "core/Difficulty.h"
 #include "core/EnvValue.h"
 #include "core/prefs/PrefKey.h"
 #include "core/tween/DirectionObject.h"
@@ -74,11 +75,11 @@ int ModeItem(int mode)
 int DifficultyItem(int difficulty)
 {
     switch (difficulty) {
-    case -1:
+    case DIFFICULTY_EASY:
         return MENU_TYPE_EASY;
-    case 1:
+    case DIFFICULTY_HARD:
         return MENU_TYPE_HARD;
-    case 2:
+    case DIFFICULTY_EXTREME:
         return MENU_TYPE_EXTREAM;
     default:
         return MENU_TYPE_NORMAL;
@@ -121,7 +122,8 @@ float DangerOf(Vec2 place, Vec2 direction, float speed, const std::vector<Autopi
 
 Autopilot::Autopilot(const Options& options)
     : m_mode(IntOr(options, PrefKey::GAMEMODE, GAME_MODE_ARCADE)),
-      m_difficulty(IntOr(options, PrefKey::DIFFICULT, 0)), m_hero(IntOr(options, PrefKey::HEROINDEX, 0))
+      m_difficulty(IntOr(options, PrefKey::DIFFICULT, DIFFICULTY_NORMAL)),
+      m_hero(IntOr(options, PrefKey::HEROINDEX, 0))
 {
 }
 
@@ -262,27 +264,25 @@ void Autopilot::InPlay()
         Tap(Key::Backspace);
         return;
     }
-    const bool isCoop = m_coopPlayer && m_coopPlayer->gameObject.IsActive();
-    if (m_player->IsAwaitingContinue() && isCoop)
-        Tap(Key::Enter);
+    // Player 1 fires by itself, and the fire key switches that.
+    const Keys first{Key::Up, Key::Down, Key::Left, Key::Right, Key::Z, Key::LeftShift, Key::C};
     if (!control.isZKeyDown && !control.shootPaused)
-        Tap(Key::Z); // auto-fire back on
-    m_skillWait = std::max(m_skillWait - 1, 0);
-    Pilot(*m_player, m_player->GetPosition(),
-          {Key::Up, Key::Down, Key::Left, Key::Right, Key::Z, Key::LeftShift, Key::C}, m_hud->GetBombCount(),
-          m_player->IsGaugeFull());
+        Tap(first.shoot);
+    const bool isCoop = m_coopPlayer && m_coopPlayer->gameObject.IsActive();
+    if (isCoop && m_player->IsAwaitingContinue())
+        Tap(Key::Enter);
+    Pilot(*m_player, m_player->GetPosition(), first, m_hud->GetBombCount(), m_player->IsGaugeFull(),
+          m_skillWait);
+    if (!isCoop)
+        return;
 
-    if (isCoop) {
-        if (m_coopPlayer->IsDead())
-            Tap(Key::Y);
-        Hold(Key::U); // player 2 fires while the key is held
-        std::swap(m_skillWait, m_coopSkillWait);
-        m_skillWait = std::max(m_skillWait - 1, 0);
-        Pilot(*m_coopPlayer, m_coopPlayer->transform.Position(),
-              {Key::I, Key::K, Key::J, Key::L, Key::U, Key::O, Key::P}, m_hud->GetCoopBombCount(),
-              m_coopPlayer->SoulGauge() >= SOUL_COL_GAUGE_MAX_GRAZE);
-        std::swap(m_skillWait, m_coopSkillWait);
-    }
+    // Player 2 fires while the key is held.
+    const Keys second{Key::I, Key::K, Key::J, Key::L, Key::U, Key::O, Key::P};
+    Hold(second.shoot);
+    if (m_coopPlayer->IsDead())
+        Tap(Key::Y); // its Enter, for the continue
+    Pilot(*m_coopPlayer, m_coopPlayer->transform.Position(), second, m_hud->GetCoopBombCount(),
+          m_coopPlayer->SoulGauge() >= SOUL_COL_GAUGE_MAX_GRAZE, m_coopSkillWait);
 }
 
 void Autopilot::LookAtField(ActiveObjects active)
@@ -337,8 +337,10 @@ Vec2 Autopilot::GoalOf(Vec2 place) const
     return goal;
 }
 
-void Autopilot::Pilot(const Ship& ship, Vec2 place, const Keys& keys, int bombs, bool isGaugeFull)
+void Autopilot::Pilot(const Ship& ship, Vec2 place, const Keys& keys, int bombs, bool isGaugeFull,
+                      int& skillWait)
 {
+    skillWait = std::max(skillWait - 1, 0);
     if (ship.IsDead())
         return;
     std::vector<Bullet> near;
@@ -362,7 +364,7 @@ void Autopilot::Pilot(const Ship& ship, Vec2 place, const Keys& keys, int bombs,
         Hold(keys.slow);
 
     // A full gauge turns the bullets into souls; a bomb is for when no way out is left.
-    if (m_skillWait > 0 || ship.IsInvincible())
+    if (skillWait > 0 || ship.IsInvincible())
         return;
     const int mode = ship.GetModeState();
     const bool collects = mode == Ship::MODE_STATE_NORMAL && isGaugeFull && !near.empty();
@@ -371,7 +373,7 @@ void Autopilot::Pilot(const Ship& ship, Vec2 place, const Keys& keys, int bombs,
     const bool strengthens = mode == Ship::MODE_STATE_SOUL_COLLECT && bombs > 2;
     if (collects || isCornered || strengthens) {
         m_taps.push_back(keys.skill);
-        m_skillWait = kSkillPace;
+        skillWait = kSkillPace;
     }
 }
 

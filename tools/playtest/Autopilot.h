@@ -73,7 +73,8 @@ private:
     void OnCharacterSelect();
     void OnResult();
     void InPlay();
-    void Pilot(const Ship& ship, Vec2 place, const Keys& keys, int bombs, bool isGaugeFull);
+    // Steers one ship and uses its skill; `skillWait` is that ship's own.
+    void Pilot(const Ship& ship, Vec2 place, const Keys& keys, int bombs, bool isGaugeFull, int& skillWait);
     void LookAtField(ActiveObjects active);
     Vec2 GoalOf(Vec2 place) const;
 
