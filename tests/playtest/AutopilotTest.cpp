@@ -1,12 +1,17 @@
 #include "playtest/Autopilot.h"
 
 #include "core/prefs/PrefKey.h"
+#include "engine/data/Files.h"
+#include "player/ship/Ship.h"
 #include "playtest/Playtest.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
+#include <set>
 
 namespace lf::playtest {
 namespace {
@@ -145,6 +150,24 @@ TEST(AutopilotTest, TakesALifeAsRewardWhileOneFitsAndBombsAreLeft)
         EXPECT_EQ(report.IntSetting(PrefKey::BOMBCOUNT), run.bombsAfter)
             << run.lives << " lives, " << run.bombs;
     }
+}
+
+TEST(AutopilotTest, ScoresAndCollectsSoulsInTheFirstStage)
+{
+    const TemporaryFolder folder;
+    const Options options{
+        .scene = "gameScene", .frames = 4500, .autopilot = true, .traceFile = folder.PathOf("trace")};
+    EXPECT_THAT(playtest::Run(options).errors, testing::IsEmpty());
+    std::set<int> modes;
+    nlohmann::json last;
+    std::ifstream trace(options.traceFile);
+    for (std::string line; std::getline(trace, line);) {
+        last = nlohmann::json::parse(line);
+        modes.insert(last.at("hero").at("mode").get<int>());
+    }
+    EXPECT_TRUE(modes.contains(Ship::MODE_STATE_SOUL_COLLECT)) << "a full gauge was never used";
+    EXPECT_GT(last.at("score"), 0);
+    EXPECT_EQ(last.at("lives"), 4);
 }
 
 } // namespace
