@@ -30,6 +30,8 @@ public:
 
     // Flying and firing (Hero.cpp).
     Vec2 GetPosition() const { return transform.Position(); }
+    // The gauge shows it as its ready label: the skill key now collects souls instead of bombing.
+    bool IsGaugeFull() const { return grazeCount >= m_soulColGaugeMax; }
     void SetHeroKey(bool isStop) { isKeyStop = isStop; }
     void SetStopKey(bool isStop) override { SetHeroKey(isStop); }
     bool IsKeyStopped() const { return isKeyStop; }
@@ -86,7 +88,6 @@ private:
     Routine ProcessDeadMotion();
     Routine ProcessContinueMotion();
 
-    bool IsGaugeFull() const { return grazeCount >= m_soulColGaugeMax; }
     bool UsesSecondGauge() const;
     // Returns whether a point may be gained now, and if so shows its spark.
     bool TakeGaugePoint();

@@ -52,8 +52,14 @@ void AddFlags(CLI::App& app, Options& options)
            "Lines of FRAME press|release|tap KEY, FRAME touch down|move|up ID X Y, FRAME pad "
            "connect|disconnect, FRAME type TEXT")
         ->check(CLI::ExistingFile);
+    app.add_flag("--autopilot", options.autopilot,
+                 "Play through every menu and stage by keys; on the title pick the GAMEMODE, DIFFICULT and "
+                 "HEROINDEX given with --set");
     app.add_flag("--monkey", options.monkey, "Random keys, touches, pauses and pad changes");
     app.add_flag("--invincible", options.invincible, "The ships take no hits");
+    app.add_option("--pattern", options.pattern,
+                   "Start this attack pattern in an empty play field and trace what it fires")
+        ->type_name("CLASS");
 
     AddPairFlag(app, "--shot", "FRAME:FILE", ':', "Write that frame as a PNG; the first frame is 1",
                 [&](const std::string& frame, const std::string& file) {

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace lf {
-class World;
-}
+#include "playtest/Instrument.h"
 
 namespace lf::playtest {
 
@@ -13,7 +11,7 @@ namespace lf::playtest {
 class Digest {
 public:
     // The game's random generator, where every active object stands, and the instruments' view.
-    void AddFrame(const World& world, std::string_view state);
+    void AddFrame(ActiveObjects active, std::string_view state);
 
     std::uint64_t Value() const { return m_hash; }
 

@@ -14,7 +14,8 @@
 
 namespace lf::playtest {
 
-void GameWatcher::AfterFrame(Engine& engine, nlohmann::ordered_json& state, Peaks& peaks)
+void GameWatcher::AfterFrame(Engine& engine, ActiveObjects active, nlohmann::ordered_json& state,
+                             Peaks& peaks)
 {
     if (m_scenesSeen != engine.world.ScenesLoaded()) {
         m_scenesSeen = engine.world.ScenesLoaded();
@@ -30,7 +31,8 @@ void GameWatcher::AfterFrame(Engine& engine, nlohmann::ordered_json& state, Peak
     state["bombs"] = m_hud->GetBombCount();
     state["score"] = m_score->GetScore();
     state["souls"] = m_souls->GetCount();
-    state["enemies"] = FindAllWithTag(EnemyBase::kTag).size();
+    state["enemies"] = std::ranges::count_if(
+        active, [](const GameObject* object) { return object->tag == EnemyBase::kTag; });
     state["enemy_bullets"] = enemyBullets;
     state["boss_hp"] = m_bossHp ? m_bossHp->GetBossHp() : 0.0f;
 

@@ -20,7 +20,8 @@ namespace lf::playtest {
 // Reports the state of a play scene after each frame, and nothing in any other scene.
 class GameWatcher final : public Instrument {
 public:
-    void AfterFrame(Engine& engine, nlohmann::ordered_json& state, Peaks& peaks) override;
+    void AfterFrame(Engine& engine, ActiveObjects active, nlohmann::ordered_json& state,
+                    Peaks& peaks) override;
 
 private:
     void LookAround();

@@ -2,9 +2,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <span>
+
 namespace lf {
 class Engine;
-}
+class GameObject;
+} // namespace lf
 
 namespace lf::playtest {
 
@@ -14,6 +17,10 @@ struct Peaks {
     int coins = 0;
     int drawCalls = 0;
 };
+
+// The objects active at the end of a frame, in creation order. Finding them takes a walk over all
+// objects, which in a play scene are mostly parked in pools, so a run walks once a frame for all.
+using ActiveObjects = std::span<const GameObject* const>;
 
 // Something attached to a run that sets it up, plays it or watches it.
 class Instrument {
@@ -27,7 +34,7 @@ public:
     // Input posted here is read in that frame.
     virtual void BeforeFrame(Engine&, int /*frame*/) {}
     // Whatever is added to `state` goes into the trace and the digest.
-    virtual void AfterFrame(Engine&, nlohmann::ordered_json& /*state*/, Peaks&) {}
+    virtual void AfterFrame(Engine&, ActiveObjects, nlohmann::ordered_json& /*state*/, Peaks&) {}
 };
 
 } // namespace lf::playtest

@@ -3,10 +3,12 @@
 #include "core/EnvValue.h"
 #include "core/prefs/PrefKey.h"
 #include "engine/Engine.h"
+#include "playtest/Autopilot.h"
 #include "playtest/GameWatcher.h"
 #include "playtest/InputScript.h"
 #include "playtest/Invincibility.h"
 #include "playtest/Monkey.h"
+#include "playtest/PatternRange.h"
 
 namespace lf::playtest {
 namespace {
@@ -41,9 +43,13 @@ std::vector<std::unique_ptr<Instrument>> MakeInstruments(const Options& options)
     std::vector<std::unique_ptr<Instrument>> instruments;
     instruments.push_back(std::make_unique<RunSetup>(options));
     instruments.push_back(std::make_unique<InputScript>(options.script));
+    if (options.autopilot)
+        instruments.push_back(std::make_unique<Autopilot>(options));
     if (options.monkey)
         instruments.push_back(std::make_unique<Monkey>(options.seed));
     instruments.push_back(std::make_unique<GameWatcher>());
+    if (!options.pattern.empty())
+        instruments.push_back(std::make_unique<PatternRange>(options.pattern));
     if (options.invincible)
         instruments.push_back(std::make_unique<Invincibility>());
     return instruments;

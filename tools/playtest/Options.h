@@ -27,7 +27,11 @@ struct Options {
 
     std::string script; // the text of an `InputScript`
     bool monkey = false;
+    bool autopilot = false;
     bool invincible = false;
+    std::string pattern; // an attack's class, alone in an empty play scene, which is then the first
+
+    const std::string& FirstScene() const;
 
     std::vector<Shot> shots;
     bool draw = false;

@@ -63,7 +63,7 @@ public:
 private:
     void Prepare()
     {
-        RequireScene(m_options.scene);
+        RequireScene(m_options.FirstScene());
         if (!m_options.until.empty())
             RequireScene(m_options.until);
         m_frameLimit = FrameLimit(m_options);
@@ -92,7 +92,7 @@ private:
 
         for (const auto& instrument : m_instruments)
             instrument->BeforeFirstScene(m_engine);
-        m_engine.world.LoadSceneNow(m_options.scene);
+        m_engine.world.LoadSceneNow(m_options.FirstScene());
         for (const auto& instrument : m_instruments)
             instrument->BeforeFirstFrame(m_engine);
     }
@@ -123,11 +123,16 @@ private:
 
     void Record(int frame)
     {
+        m_active.clear();
+        for (const auto& object : m_engine.world.Objects()) {
+            if (object->IsActive())
+                m_active.push_back(object.get());
+        }
         nlohmann::ordered_json state = {{"frame", frame}, {"scene", m_engine.world.SceneName()}};
         for (const auto& instrument : m_instruments)
-            instrument->AfterFrame(m_engine, state, m_report.peak);
+            instrument->AfterFrame(m_engine, m_active, state, m_report.peak);
         const std::string line = state.dump();
-        m_digest.AddFrame(m_engine.world, line);
+        m_digest.AddFrame(m_active, line);
         if (m_trace.is_open())
             m_trace << line << '\n';
     }
@@ -185,11 +190,18 @@ private:
     bool m_hasArrived = false;
     std::ofstream m_trace;
     Digest m_digest;
+    std::vector<const GameObject*> m_active; // kept for its room
     std::vector<int> m_stepTimes;
     std::vector<int> m_drawTimes;
 };
 
 } // namespace
+
+const std::string& Options::FirstScene() const
+{
+    static const std::string kPlayScene = "gameScene";
+    return pattern.empty() ? scene : kPlayScene;
+}
 
 Report Run(const Options& options, void (*registerScenes)(World&))
 {
