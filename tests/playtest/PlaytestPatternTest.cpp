@@ -35,7 +35,7 @@ std::vector<nlohmann::json> FiredOver(int frames, std::string_view attack)
     return fired;
 }
 
-TEST(PatternRangeTest, EveryAttackOfTheGameStartsAndFires)
+TEST(PlaytestPatternTest, EveryAttackOfTheGameStartsAndFires)
 {
     ASSERT_EQ(Attacks().size(), 58u) << "51 later attacks and 7 of the first stage";
     for (const Attack& attack : Attacks()) {
@@ -45,7 +45,7 @@ TEST(PatternRangeTest, EveryAttackOfTheGameStartsAndFires)
     }
 }
 
-TEST(PatternRangeTest, TheTraceTellsEachBulletOfAVolleyWhereItWasFired)
+TEST(PlaytestPatternTest, TheTraceTellsEachBulletOfAVolleyWhereItWasFired)
 {
     // The tree spirit's rings of 12 and 36, and on extreme a slow third of 24, every 40 frames.
     const std::vector<nlohmann::json> fired = FiredOver(90, "SEAttackMonTree");
@@ -64,7 +64,7 @@ TEST(PatternRangeTest, TheTraceTellsEachBulletOfAVolleyWhereItWasFired)
     EXPECT_EQ(segment(71), "[[0,0,345,10,0,1.7000000476837158,0.0,0.0]]");
 }
 
-TEST(PatternRangeTest, AnUnknownAttackIsNamedAndNothingElse)
+TEST(PlaytestPatternTest, AnUnknownAttackIsNamedAndNothingElse)
 {
     const char* arguments[] = {"playtest", "--frames=1", "--pattern=SEAttackNothing"};
     std::ostringstream out;
