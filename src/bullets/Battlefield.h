@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 
+#include <cstdint>
+
 namespace lf {
 
 class CoopHero;
@@ -27,11 +29,17 @@ public:
     void GrazePatternBullet(Vec2 at) { Graze(at, m_patternReach, true); }
     void GrazeFirstStageBullet(Vec2 at) { Graze(at, m_firstStageReach, m_doesGrazingFillGauge); }
 
+    // A hit may have moved a ship.
+    void ForgetShipPositions() { m_shipsFrame = -1; }
+
     void LeaveSoul(Vec2 at) const;
     void AwardKill(Vec2 at) const;
 
 private:
     void Graze(Vec2 at, float reach, bool countsForPlayer1);
+    // Where the ships are in this frame. Thousands of bullets ask, and the ships move only between
+    // the bullets' steps, or when hit.
+    void ReadShipPositions();
 
     Ref<Util> m_util;
     Ref<Hero> m_hero;
@@ -42,6 +50,9 @@ private:
     float m_patternReach = 0;
     float m_firstStageReach = 0;
     bool m_doesGrazingFillGauge = true;
+    std::int64_t m_shipsFrame = -1;
+    Vec3 m_heroPos;
+    Vec3 m_coopHeroPos;
 };
 
 } // namespace lf

@@ -9,10 +9,11 @@ namespace lf {
 namespace {
 
 constexpr std::size_t kQuadVertices = 4;
-constexpr std::size_t kQuadIndices = 6;
+constexpr std::size_t kQuadIndices = DrawBullets::kQuadIndexCount;
 // Enough for a whole ring of pattern bullets in one colour, so that play never allocates.
 constexpr std::size_t kUsualMostQuads = 2560;
 constexpr float kPixelsPerUnit = 100;
+constexpr int kFullTurn = 360;
 
 // Where the top of the picture points. Nearly all bullets fly at whole degrees.
 Vec2 UpFor(float rotation)
@@ -20,8 +21,12 @@ Vec2 UpFor(float rotation)
     if (rotation == 0)
         return {0, 1};
     const int whole = static_cast<int>(rotation);
-    if (static_cast<float>(whole) == rotation) [[likely]]
-        return {Util::GetCosValue(whole), Util::GetSinValue(whole)};
+    if (static_cast<float>(whole) == rotation) [[likely]] {
+        // Enemy bullets come turned by half a circle, so mostly within the second turn.
+        const int dir =
+            whole >= kFullTurn && whole < 2 * kFullTurn ? whole - kFullTurn : Util::WrapDir(whole);
+        return {Util::GetCosValue(dir), Util::GetSinValue(dir)};
+    }
     return {std::cos(rotation * kDegToRad), std::sin(rotation * kDegToRad)};
 }
 
@@ -29,8 +34,17 @@ Vec2 UpFor(float rotation)
 
 void DrawBullets::Buffer::MakeRoom(std::size_t quads)
 {
-    vertices.resize(std::max(vertices.size(), vertexCount + quads * kQuadVertices));
-    indices.resize(std::max(indices.size(), indexCount + quads * kQuadIndices));
+    const std::size_t used = vertexCount / kQuadVertices;
+    std::size_t total = std::min(vertices.size() / kQuadVertices, indices.size() / kQuadIndices);
+    if (used >= total)
+        total = used + quads;
+    vertices.resize(std::max(vertices.size(), total * kQuadVertices));
+    indices.resize(std::max(indices.size(), total * kQuadIndices));
+    for (std::size_t quad = std::max(readyQuads, used); quad < total; ++quad) {
+        for (std::size_t i = 0; i < kQuadIndices; ++i)
+            indices[quad * kQuadIndices + i] = static_cast<int>(quad * kQuadVertices) + triangles[i];
+    }
+    readyQuads = total;
 }
 
 void DrawBullets::DrawBullet(float x, float y, float size, int type, float rotation)
@@ -55,8 +69,8 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
                            float rotation, float cr, float cg, float cb, float a)
 {
     Buffer& out = m_queued;
-    if (out.vertexCount + kQuadVertices > out.vertices.size() ||
-        out.indexCount + kQuadIndices > out.indices.size()) [[unlikely]]
+    const std::size_t quad = out.vertexCount / kQuadVertices;
+    if (quad >= out.readyQuads) [[unlikely]]
         out.MakeRoom(kUsualMostQuads);
 
     const Vec2 heading = UpFor(rotation);
@@ -69,9 +83,13 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
         const Vec3 corner = m.vertices[i];
         vertices[i] = {{Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z}, m.uv[i], color};
     }
-    const int first = static_cast<int>(out.vertexCount);
-    std::ranges::transform(m.triangles, &out.indices[out.indexCount],
-                           [=](int index) { return first + index; });
+    if (&m != &m_quad && m.triangles != out.triangles) [[unlikely]] {
+        const int first = static_cast<int>(out.vertexCount);
+        std::ranges::transform(m.triangles, &out.indices[out.indexCount],
+                               [=](int index) { return first + index; });
+        // The quads after this one need theirs written anew.
+        out.readyQuads = quad + 1;
+    }
     out.vertexCount += kQuadVertices;
     out.indexCount += kQuadIndices;
 }
@@ -85,6 +103,7 @@ void DrawBullets::setMesh(std::span<const Vec3> verticies, std::span<const int> 
     m_shown.indices.assign(indices.begin(), indices.end());
     m_shown.vertexCount = verticies.size();
     m_shown.indexCount = indices.size();
+    m_shown.readyQuads = 0;
 }
 
 void DrawBullets::Reset()
@@ -106,8 +125,10 @@ void DrawBullets::Start()
                                         bulletScale * static_cast<float>(frameWidth) / kPixelsPerUnit,
                                         bulletScale * static_cast<float>(frameHeight) / kPixelsPerUnit, 0, 0);
     SetSortingLayer(sortingLayerName);
-    m_queued.MakeRoom(kUsualMostQuads);
-    m_shown.MakeRoom(kUsualMostQuads);
+    for (Buffer* buffer : {&m_queued, &m_shown}) {
+        buffer->triangles = m_quad.triangles;
+        buffer->MakeRoom(kUsualMostQuads);
+    }
 }
 
 void DrawBullets::LateUpdate()

@@ -11,6 +11,7 @@ namespace lf {
 class DrawBullets final : public Renderer {
 public:
     static constexpr int kBatchCount = 10;
+    static constexpr std::size_t kQuadIndexCount = 6;
 
     int bulletType = 0; // the number of this batch
     float bulletScale = 1;
@@ -43,8 +44,12 @@ private:
         std::vector<int> indices;
         std::size_t vertexCount = 0;
         std::size_t indexCount = 0;
+        // How many quads have `triangles` written in advance: nearly every quad has the same ones.
+        std::size_t readyQuads = 0;
+        std::array<int, kQuadIndexCount> triangles{};
 
         void Clear() { vertexCount = indexCount = 0; }
+        // Room for `quads` more, with their triangles.
         void MakeRoom(std::size_t quads);
         std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
         std::span<const int> Indices() const { return {indices.data(), indexCount}; }

@@ -46,11 +46,13 @@ TEST_F(TargetTest, MoreThanAHundredOfASideAreAllHittableAtTheirOwnPlaces)
 {
     std::vector<Target2D*> targets;
     for (int i = 0; i < 110; ++i)
-        targets.push_back(&AddTarget({static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 5}, {0.5f, 0.5f}));
+        targets.push_back(
+            &AddTarget({static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 5}, {0.5f, 0.5f}));
     RunFrames(1);
 
     for (int i = 0; i < 110; ++i)
-        EXPECT_EQ(HitAt({static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 5}), targets[i]) << i;
+        EXPECT_EQ(HitAt({static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 5}), targets[i])
+            << i;
 }
 
 TEST_F(TargetTest, ATargetTurnedOffBeforeItStartsIsNeverHitUntilTurnedOnWhereItIsNow)
