@@ -34,17 +34,23 @@ Vec2 UpFor(float rotation)
 
 void DrawBullets::Buffer::MakeRoom(std::size_t quads)
 {
-    const std::size_t used = vertexCount / kQuadVertices;
-    std::size_t total = std::min(vertices.size() / kQuadVertices, indices.size() / kQuadIndices);
-    if (used >= total)
-        total = used + quads;
+    const std::size_t capacity = std::min(vertices.size() / kQuadVertices, indices.size() / kQuadIndices);
+    const std::size_t total = capacity + quads;
     vertices.resize(std::max(vertices.size(), total * kQuadVertices));
     indices.resize(std::max(indices.size(), total * kQuadIndices));
-    for (std::size_t quad = std::max(readyQuads, used); quad < total; ++quad) {
-        for (std::size_t i = 0; i < kQuadIndices; ++i)
-            indices[quad * kQuadIndices + i] = static_cast<int>(quad * kQuadVertices) + triangles[i];
-    }
+    if (readyQuads < capacity)
+        return;
+    for (std::size_t quad = capacity; quad < total; ++quad)
+        WriteAhead(quad);
     readyQuads = total;
+}
+
+void DrawBullets::Buffer::WriteAhead(std::size_t quad)
+{
+    for (std::size_t i = 0; i < kQuadIndices; ++i)
+        indices[quad * kQuadIndices + i] = static_cast<int>(quad * kQuadVertices) + triangles[i];
+    for (std::size_t i = 0; i < kQuadVertices; ++i)
+        vertices[quad * kQuadVertices + i] = {{}, uv[i], color};
 }
 
 void DrawBullets::DrawBullet(float x, float y, float size, int type, float rotation)
@@ -69,26 +75,38 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
                            float rotation, float cr, float cg, float cb, float a)
 {
     Buffer& out = m_queued;
-    const std::size_t quad = out.vertexCount / kQuadVertices;
-    if (quad >= out.readyQuads) [[unlikely]]
+    if (out.vertexCount + kQuadVertices > out.vertices.size() ||
+        out.indexCount + kQuadIndices > out.indices.size()) [[unlikely]]
         out.MakeRoom(kUsualMostQuads);
+    const std::size_t quad = out.vertexCount / kQuadVertices;
+    const Color color{cr, cg, cb, a};
+    const bool isOwnQuad = &m == &m_quad;
+    if (isOwnQuad && color != out.color) [[unlikely]] {
+        // Every quad written ahead has the old colour.
+        out.color = color;
+        out.readyQuads = 0;
+    }
 
     const Vec2 heading = UpFor(rotation);
     const Vec2 right = Vec2(heading.y, -heading.x) * hscale;
     const Vec2 up = heading * vscale;
-    const Color color{cr, cg, cb, a};
-
     Vertex* vertices = &out.vertices[out.vertexCount];
     for (std::size_t i = 0; i < kQuadVertices; ++i) {
         const Vec3 corner = m.vertices[i];
-        vertices[i] = {{Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z}, m.uv[i], color};
+        vertices[i].position = {Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z};
     }
-    if (&m != &m_quad && m.triangles != out.triangles) [[unlikely]] {
+    if (!isOwnQuad || quad >= out.readyQuads) [[unlikely]] {
+        for (std::size_t i = 0; i < kQuadVertices; ++i) {
+            vertices[i].uv = m.uv[i];
+            vertices[i].color = color;
+        }
         const int first = static_cast<int>(out.vertexCount);
         std::ranges::transform(m.triangles, &out.indices[out.indexCount],
                                [=](int index) { return first + index; });
-        // The quads after this one need theirs written anew.
-        out.readyQuads = quad + 1;
+        if (!isOwnQuad)
+            out.readyQuads = std::min(out.readyQuads, quad);
+        else if (quad == out.readyQuads)
+            ++out.readyQuads;
     }
     out.vertexCount += kQuadVertices;
     out.indexCount += kQuadIndices;
@@ -127,6 +145,8 @@ void DrawBullets::Start()
     SetSortingLayer(sortingLayerName);
     for (Buffer* buffer : {&m_queued, &m_shown}) {
         buffer->triangles = m_quad.triangles;
+        buffer->uv = m_quad.uv;
+        buffer->color = {bulletRed, bulletGreen, bulletBlue, 1};
         buffer->MakeRoom(kUsualMostQuads);
     }
 }

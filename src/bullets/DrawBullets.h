@@ -35,6 +35,7 @@ public:
     void Reset();
 
     std::span<const Vertex> ShownVertices() const { return m_shown.Vertices(); }
+    std::span<const int> ShownIndices() const { return m_shown.Indices(); }
     void Draw(Painter& painter) const override;
 
 private:
@@ -44,13 +45,17 @@ private:
         std::vector<int> indices;
         std::size_t vertexCount = 0;
         std::size_t indexCount = 0;
-        // How many quads have `triangles` written in advance: nearly every quad has the same ones.
+        // How many of the first quads hold the triangles, picture corners and colour below, written
+        // ahead: nearly every quad has the same ones, and only its corners change.
         std::size_t readyQuads = 0;
         std::array<int, kQuadIndexCount> triangles{};
+        std::array<Vec2, 4> uv{};
+        Color color;
 
         void Clear() { vertexCount = indexCount = 0; }
-        // Room for `quads` more, with their triangles.
+        // Room for `quads` more.
         void MakeRoom(std::size_t quads);
+        void WriteAhead(std::size_t quad);
         std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
         std::span<const int> Indices() const { return {indices.data(), indexCount}; }
     };
