@@ -4,6 +4,7 @@
 #include "bullets/BulletManager.h"
 #include "engine/Engine.h"
 #include "player/Hero.h"
+#include "player/HeroControl.h"
 #include "player/coop/CoopHero.h"
 #include "player/hud/InGameUI.h"
 #include "player/hud/SoulCountUI.h"
@@ -38,6 +39,7 @@ void GameWatcher::AfterFrame(Engine& engine, nlohmann::ordered_json& state, Peak
                          {"gauge", coop->SoulGauge()},
                          {"lives", m_hud->GetCoopLifeCount()}};
     }
+    state["paused"] = m_hero->control->IsPaused();
     state["lives"] = m_hud->GetLifeCount();
     state["bombs"] = m_hud->GetBombCount();
     state["score"] = m_score->GetScore();
