@@ -13,7 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <vector>
 
 namespace lf {
 namespace {
@@ -132,6 +135,7 @@ void ScreenClearIntoCoins(benchmark::State& state)
     const Ref<ScoreSoulManager> souls = Find<ScoreSoulManager>("GameManager");
     double slowestMs = 0;
     int peakCoins = 0;
+    std::size_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         field.FillTheField();
@@ -139,6 +143,7 @@ void ScreenClearIntoCoins(benchmark::State& state)
         field.bullets->HideBullet(0);
         state.ResumeTiming();
         int frames = 0;
+        const std::size_t allocationsBefore = AllocationCount();
         const auto begin = std::chrono::steady_clock::now();
         do {
             const auto frameBegin = std::chrono::steady_clock::now();
@@ -154,11 +159,86 @@ void ScreenClearIntoCoins(benchmark::State& state)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         state.SetIterationTime(totalMs / 1000 / frames);
         state.counters["frames"] = frames;
+        allocations += AllocationCount() - allocationsBefore;
     }
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["peak_coins"] = peakCoins;
     state.counters["slowest_frame_ms"] = slowestMs;
 }
 BENCHMARK(ScreenClearIntoCoins)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
+
+double ThreadCpuUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// A whole stage on the hardest setting with ships that cannot be hit, from the scene's first frame until
+// it is left or 20,000 frames have passed. Every frame is timed: an iteration reports the 99th
+// percentile, and the counters the slowest frame after the first and how many frames allocated.
+void WholeStage(benchmark::State& state)
+{
+    constexpr int kMostFrames = 20000;
+    constexpr int kBuildingFrames = 3;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine engine;
+        RegisterScenes(engine.world);
+        for (const char* key : {PrefKey::LIFECOUNT, PrefKey::BOMBCOUNT})
+            engine.settings.SetInt(key, EnvValue::BASE_LIFE_COUNT);
+        engine.settings.SetString(PrefKey::SCORE, "0");
+        engine.settings.SetString(PrefKey::HIGHSCORE, "0");
+        engine.settings.SetInt(PrefKey::STAGENUM, static_cast<int>(state.range(0)));
+        engine.settings.SetInt(PrefKey::DIFFICULT, 2);
+        engine.Step();
+        engine.world.LoadSceneNow("gameScene");
+        const std::uint64_t scene = engine.world.ScenesLoaded();
+        std::vector<Target2D*> hitBoxes;
+        for (const Hero* hero : FindAllOfType<Hero>())
+            hitBoxes.push_back(hero->GetComponent<Target2D>().Get());
+        const BulletManager* bullets = Find<BulletManager>("GameManager").Get();
+        state.ResumeTiming();
+
+        std::vector<double> frameUs;
+        std::vector<double> frameCpuUs; // without the time that other programs took the processor away
+        int framesThatAllocated = 0;
+        int mostBullets = 0;
+        while (engine.world.ScenesLoaded() == scene && std::ssize(frameUs) < kMostFrames) {
+            for (Target2D* hitBox : hitBoxes)
+                hitBox->EnableCollision(false);
+            const std::size_t allocationsBefore = AllocationCount();
+            const auto begin = std::chrono::steady_clock::now();
+            const double cpuBegin = ThreadCpuUs();
+            engine.Step();
+            frameCpuUs.push_back(ThreadCpuUs() - cpuBegin);
+            frameUs.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+            framesThatAllocated += AllocationCount() != allocationsBefore ? 1 : 0;
+            if (engine.world.ScenesLoaded() == scene)
+                mostBullets = std::max(mostBullets, bullets->FlyingEnemyBulletCount());
+        }
+        // The scene is built in its first frames; after them, the slowest.
+        const auto slowest = std::ranges::max_element(frameUs.begin() + kBuildingFrames, frameUs.end());
+        state.counters["slowest_later_frame"] = static_cast<double>(slowest - frameUs.begin() + 1);
+        state.counters["slowest_later_frame_us"] = *slowest;
+        const auto slowestCpu =
+            std::ranges::max_element(frameCpuUs.begin() + kBuildingFrames, frameCpuUs.end());
+        state.counters["slowest_later_frame_cpu"] = static_cast<double>(slowestCpu - frameCpuUs.begin() + 1);
+        state.counters["slowest_later_frame_cpu_us"] = *slowestCpu;
+        state.counters["frames"] = static_cast<double>(frameUs.size());
+        std::ranges::sort(frameUs);
+        state.SetIterationTime(frameUs[frameUs.size() * 99 / 100] / 1e6);
+        state.counters["frames_that_allocated"] = framesThatAllocated;
+        state.counters["most_bullets"] = mostBullets;
+    }
+}
+BENCHMARK(WholeStage)
+    ->ArgName("stage_num")
+    ->DenseRange(0, 4)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace lf
