@@ -75,16 +75,19 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
                            float rotation, float cr, float cg, float cb, float a)
 {
     Buffer& out = m_queued;
-    if (out.vertexCount + kQuadVertices > out.vertices.size() ||
-        out.indexCount + kQuadIndices > out.indices.size()) [[unlikely]]
-        out.MakeRoom(kUsualMostQuads);
     const std::size_t quad = out.vertexCount / kQuadVertices;
     const Color color{cr, cg, cb, a};
-    const bool isOwnQuad = &m == &m_quad;
-    if (isOwnQuad && color != out.color) [[unlikely]] {
-        // Every quad written ahead has the old colour.
-        out.color = color;
-        out.readyQuads = 0;
+    // A quad written ahead has room, triangles, picture corners and colour: only its corners change.
+    const bool isWrittenAhead = &m == &m_quad && quad < out.readyQuads && color == out.color;
+    if (!isWrittenAhead) [[unlikely]] {
+        if (out.vertexCount + kQuadVertices > out.vertices.size() ||
+            out.indexCount + kQuadIndices > out.indices.size())
+            out.MakeRoom(kUsualMostQuads);
+        if (&m == &m_quad && color != out.color) {
+            // Every quad written ahead has the old colour.
+            out.color = color;
+            out.readyQuads = 0;
+        }
     }
 
     const Vec2 heading = UpFor(rotation);
@@ -95,7 +98,7 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
         const Vec3 corner = m.vertices[i];
         vertices[i].position = {Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z};
     }
-    if (!isOwnQuad || quad >= out.readyQuads) [[unlikely]] {
+    if (!isWrittenAhead) [[unlikely]] {
         for (std::size_t i = 0; i < kQuadVertices; ++i) {
             vertices[i].uv = m.uv[i];
             vertices[i].color = color;
@@ -103,7 +106,7 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
         const int first = static_cast<int>(out.vertexCount);
         std::ranges::transform(m.triangles, &out.indices[out.indexCount],
                                [=](int index) { return first + index; });
-        if (!isOwnQuad)
+        if (&m != &m_quad)
             out.readyQuads = std::min(out.readyQuads, quad);
         else if (quad == out.readyQuads)
             ++out.readyQuads;
