@@ -3,7 +3,10 @@
 #include "core/Util.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace lf {
 namespace {
@@ -28,6 +31,15 @@ Vec2 UpFor(float rotation)
         return {Util::GetCosValue(dir), Util::GetSinValue(dir)};
     }
     return {std::cos(rotation * kDegToRad), std::sin(rotation * kDegToRad)};
+}
+
+// Bit for bit, which is quicker than comparing four numbers and never takes one colour for another.
+bool IsSameColour(const Color& a, const Color& b)
+{
+    using Bits = std::array<std::uint64_t, 2>;
+    const Bits x = std::bit_cast<Bits>(a);
+    const Bits y = std::bit_cast<Bits>(b);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
 }
 
 } // namespace
@@ -78,12 +90,12 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
     const std::size_t quad = out.vertexCount / kQuadVertices;
     const Color color{cr, cg, cb, a};
     // A quad written ahead has room, triangles, picture corners and colour: only its corners change.
-    const bool isWrittenAhead = &m == &m_quad && quad < out.readyQuads && color == out.color;
+    const bool isWrittenAhead = &m == &m_quad && quad < out.readyQuads && IsSameColour(color, out.color);
     if (!isWrittenAhead) [[unlikely]] {
         if (out.vertexCount + kQuadVertices > out.vertices.size() ||
             out.indexCount + kQuadIndices > out.indices.size())
             out.MakeRoom(kUsualMostQuads);
-        if (&m == &m_quad && color != out.color) {
+        if (&m == &m_quad && !IsSameColour(color, out.color)) {
             // Every quad written ahead has the old colour.
             out.color = color;
             out.readyQuads = 0;
@@ -94,11 +106,23 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
     const Vec2 right = Vec2(heading.y, -heading.x) * hscale;
     const Vec2 up = heading * vscale;
     Vertex* vertices = &out.vertices[out.vertexCount];
-    for (std::size_t i = 0; i < kQuadVertices; ++i) {
-        const Vec3 corner = m.vertices[i];
-        vertices[i].position = {Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z};
-    }
-    if (!isWrittenAhead) [[unlikely]] {
+    if (isWrittenAhead) [[likely]] {
+        // The batch's own quad is an upright rectangle: two sides and two heights make its corners.
+        const Vec2 origin(x, -y);
+        const Vec2 left = right * m.vertices[0].x;
+        const Vec2 rightSide = right * m.vertices[1].x;
+        const Vec2 bottom = up * m.vertices[0].y;
+        const Vec2 top = up * m.vertices[1].y;
+        const float depth = z + m.vertices[0].z;
+        vertices[0].position = {origin + left + bottom, depth};
+        vertices[1].position = {origin + rightSide + top, depth};
+        vertices[2].position = {origin + rightSide + bottom, depth};
+        vertices[3].position = {origin + left + top, depth};
+    } else {
+        for (std::size_t i = 0; i < kQuadVertices; ++i) {
+            const Vec3 corner = m.vertices[i];
+            vertices[i].position = {Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z};
+        }
         for (std::size_t i = 0; i < kQuadVertices; ++i) {
             vertices[i].uv = m.uv[i];
             vertices[i].color = color;
