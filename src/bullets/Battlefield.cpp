@@ -5,7 +5,6 @@
 #include "core/Util.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Time.h"
 #include "player/Hero.h"
 #include "player/coop/CoopHero.h"
 #include "player/hud/InGameUI.h"
@@ -69,7 +68,7 @@ void Battlefield::AwardKill(Vec2 at) const
 // A bullet offers a graze in every frame in which it is near; the ship decides how often one counts.
 void Battlefield::Graze(Vec2 at, float reach, bool countsForPlayer1)
 {
-    if (m_shipsFrame != Time::Frame()) [[unlikely]]
+    if (!m_knowsShipPositions) [[unlikely]]
         ReadShipPositions();
     if (countsForPlayer1 && Util::GetDistanceFrom(m_heroPos, at.x, at.y) <= reach)
         m_hero->AddGraze();
@@ -86,7 +85,7 @@ void Battlefield::ReadShipPositions()
     m_heroPos = m_util->GetHeroPos(false);
     if (EnvValue::IS_COOP_MODE)
         m_coopHeroPos = m_util->GetHeroPos(true);
-    m_shipsFrame = Time::Frame();
+    m_knowsShipPositions = true;
 }
 
 } // namespace lf

@@ -3,8 +3,6 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 
-#include <cstdint>
-
 namespace lf {
 
 class CoopHero;
@@ -29,15 +27,15 @@ public:
     void GrazePatternBullet(Vec2 at) { Graze(at, m_patternReach, true); }
     void GrazeFirstStageBullet(Vec2 at) { Graze(at, m_firstStageReach, m_doesGrazingFillGauge); }
 
-    // A hit may have moved a ship.
-    void ForgetShipPositions() { m_shipsFrame = -1; }
+    // Before each step of the bullets, since the ships have moved; and after a hit, which may move one.
+    void ForgetShipPositions() { m_knowsShipPositions = false; }
 
     void LeaveSoul(Vec2 at) const;
     void AwardKill(Vec2 at) const;
 
 private:
     void Graze(Vec2 at, float reach, bool countsForPlayer1);
-    // Where the ships are in this frame. Thousands of bullets ask, and the ships move only between
+    // Where the ships are now. Thousands of bullets ask in each step, and the ships move only between
     // the bullets' steps, or when hit.
     void ReadShipPositions();
 
@@ -50,7 +48,7 @@ private:
     float m_patternReach = 0;
     float m_firstStageReach = 0;
     bool m_doesGrazingFillGauge = true;
-    std::int64_t m_shipsFrame = -1;
+    bool m_knowsShipPositions = false;
     Vec3 m_heroPos;
     Vec3 m_coopHeroPos;
 };
