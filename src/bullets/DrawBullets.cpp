@@ -70,8 +70,9 @@ void DrawBullets::DrawBullet(float x, float y, float size, int type, float rotat
     if (type < 0 || type >= kBatchCount)
         return;
     if (DrawBullets* batch = s_inst[type].Get()) {
-        batch->drawMesh(batch->m_quad, x, -y, 0, size, size, rotation, batch->bulletRed, batch->bulletGreen,
-                        batch->bulletBlue, 1);
+        const Color color{batch->bulletRed, batch->bulletGreen, batch->bulletBlue, 1};
+        if (!batch->QueueWrittenAhead(x, -y, 0, size, size, rotation, color))
+            batch->QueueAnew(batch->m_quad, x, -y, 0, size, size, rotation, color);
     }
 }
 
@@ -86,55 +87,69 @@ void DrawBullets::ResetAll()
 void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float hscale, float vscale,
                            float rotation, float cr, float cg, float cb, float a)
 {
-    Buffer& out = m_queued;
-    const std::size_t quad = out.vertexCount / kQuadVertices;
     const Color color{cr, cg, cb, a};
-    // A quad written ahead has room, triangles, picture corners and colour: only its corners change.
-    const bool isWrittenAhead = &m == &m_quad && quad < out.readyQuads && IsSameColour(color, out.color);
-    if (!isWrittenAhead) [[unlikely]] {
-        if (out.vertexCount + kQuadVertices > out.vertices.size() ||
-            out.indexCount + kQuadIndices > out.indices.size())
-            out.MakeRoom(kUsualMostQuads);
-        if (&m == &m_quad && !IsSameColour(color, out.color)) {
-            // Every quad written ahead has the old colour.
-            out.color = color;
-            out.readyQuads = 0;
-        }
+    if (&m != &m_quad || !QueueWrittenAhead(x, y, z, hscale, vscale, rotation, color))
+        QueueAnew(m, x, y, z, hscale, vscale, rotation, color);
+}
+
+// A quad written ahead has room, triangles, picture corners and colour: only its corners change. The
+// batch's own quad is an upright rectangle, so two sides and two heights make them.
+[[gnu::always_inline]] inline bool DrawBullets::QueueWrittenAhead(float x, float y, float z, float hscale,
+                                                                  float vscale, float rotation,
+                                                                  const Color& color)
+{
+    Buffer& out = m_queued;
+    if (out.vertexCount / kQuadVertices >= out.readyQuads || !IsSameColour(color, out.color)) [[unlikely]]
+        return false;
+    const Vec2 heading = UpFor(rotation);
+    const Vec2 right = Vec2(heading.y, -heading.x) * hscale;
+    const Vec2 up = heading * vscale;
+    const Vec2 origin(x, -y);
+    const Vec2 left = right * m_quad.vertices[0].x;
+    const Vec2 rightSide = right * m_quad.vertices[1].x;
+    const Vec2 bottom = up * m_quad.vertices[0].y;
+    const Vec2 top = up * m_quad.vertices[1].y;
+    const float depth = z + m_quad.vertices[0].z;
+    Vertex* vertices = &out.vertices[out.vertexCount];
+    vertices[0].position = {origin + left + bottom, depth};
+    vertices[1].position = {origin + rightSide + top, depth};
+    vertices[2].position = {origin + rightSide + bottom, depth};
+    vertices[3].position = {origin + left + top, depth};
+    out.vertexCount += kQuadVertices;
+    out.indexCount += kQuadIndices;
+    return true;
+}
+
+void DrawBullets::QueueAnew(const MeshStruct& m, float x, float y, float z, float hscale, float vscale,
+                            float rotation, const Color& color)
+{
+    Buffer& out = m_queued;
+    if (out.vertexCount + kQuadVertices > out.vertices.size() ||
+        out.indexCount + kQuadIndices > out.indices.size())
+        out.MakeRoom(kUsualMostQuads);
+    const bool isOwnQuad = &m == &m_quad;
+    if (isOwnQuad && !IsSameColour(color, out.color)) {
+        // Every quad written ahead has the old colour.
+        out.color = color;
+        out.readyQuads = 0;
     }
 
     const Vec2 heading = UpFor(rotation);
     const Vec2 right = Vec2(heading.y, -heading.x) * hscale;
     const Vec2 up = heading * vscale;
     Vertex* vertices = &out.vertices[out.vertexCount];
-    if (isWrittenAhead) [[likely]] {
-        // The batch's own quad is an upright rectangle: two sides and two heights make its corners.
-        const Vec2 origin(x, -y);
-        const Vec2 left = right * m.vertices[0].x;
-        const Vec2 rightSide = right * m.vertices[1].x;
-        const Vec2 bottom = up * m.vertices[0].y;
-        const Vec2 top = up * m.vertices[1].y;
-        const float depth = z + m.vertices[0].z;
-        vertices[0].position = {origin + left + bottom, depth};
-        vertices[1].position = {origin + rightSide + top, depth};
-        vertices[2].position = {origin + rightSide + bottom, depth};
-        vertices[3].position = {origin + left + top, depth};
-    } else {
-        for (std::size_t i = 0; i < kQuadVertices; ++i) {
-            const Vec3 corner = m.vertices[i];
-            vertices[i].position = {Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z};
-        }
-        for (std::size_t i = 0; i < kQuadVertices; ++i) {
-            vertices[i].uv = m.uv[i];
-            vertices[i].color = color;
-        }
-        const int first = static_cast<int>(out.vertexCount);
-        std::ranges::transform(m.triangles, &out.indices[out.indexCount],
-                               [=](int index) { return first + index; });
-        if (&m != &m_quad)
-            out.readyQuads = std::min(out.readyQuads, quad);
-        else if (quad == out.readyQuads)
-            ++out.readyQuads;
+    for (std::size_t i = 0; i < kQuadVertices; ++i) {
+        const Vec3 corner = m.vertices[i];
+        vertices[i] = {{Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z}, m.uv[i], color};
     }
+    const int first = static_cast<int>(out.vertexCount);
+    std::ranges::transform(m.triangles, &out.indices[out.indexCount],
+                           [=](int index) { return first + index; });
+    const std::size_t quad = out.vertexCount / kQuadVertices;
+    if (!isOwnQuad)
+        out.readyQuads = std::min(out.readyQuads, quad);
+    else if (quad == out.readyQuads)
+        ++out.readyQuads;
     out.vertexCount += kQuadVertices;
     out.indexCount += kQuadIndices;
 }

@@ -63,6 +63,12 @@ private:
     void Start() override;
     void LateUpdate() override;
 
+    // The quick way for nearly every quad; false when the quad must be written whole.
+    bool QueueWrittenAhead(float x, float y, float z, float hscale, float vscale, float rotation,
+                           const Color& color);
+    void QueueAnew(const MeshStruct& m, float x, float y, float z, float hscale, float vscale, float rotation,
+                   const Color& color);
+
     static inline std::array<Ref<DrawBullets>, kBatchCount> s_inst;
 
     MeshStruct m_quad;
