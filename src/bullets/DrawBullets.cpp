@@ -19,7 +19,7 @@ constexpr float kPixelsPerUnit = 100;
 constexpr int kFullTurn = 360;
 
 // Where the top of the picture points. Nearly all bullets fly at whole degrees.
-Vec2 UpFor(float rotation)
+[[gnu::always_inline]] inline Vec2 UpFor(float rotation)
 {
     if (rotation == 0)
         return {0, 1};
