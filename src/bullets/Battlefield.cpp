@@ -68,14 +68,24 @@ void Battlefield::AwardKill(Vec2 at) const
 // A bullet offers a graze in every frame in which it is near; the ship decides how often one counts.
 void Battlefield::Graze(Vec2 at, float reach, bool countsForPlayer1)
 {
-    if (countsForPlayer1 && m_util->GetHeroDistance(at.x, at.y, false) <= reach)
+    if (!m_knowsShipPositions) [[unlikely]]
+        ReadShipPositions();
+    if (countsForPlayer1 && Util::GetDistanceFrom(m_heroPos, at.x, at.y) <= reach)
         m_hero->AddGraze();
     if (!EnvValue::IS_COOP_MODE)
         return;
     if (!m_coopHero)
         m_coopHero = Find<CoopHero>("CoopHero");
-    if (m_util->GetHeroDistance(at.x, at.y, true) <= reach)
+    if (Util::GetDistanceFrom(m_coopHeroPos, at.x, at.y) <= reach)
         m_coopHero->AddGraze();
+}
+
+void Battlefield::ReadShipPositions()
+{
+    m_heroPos = m_util->GetHeroPos(false);
+    if (EnvValue::IS_COOP_MODE)
+        m_coopHeroPos = m_util->GetHeroPos(true);
+    m_knowsShipPositions = true;
 }
 
 } // namespace lf

@@ -27,11 +27,17 @@ public:
     void GrazePatternBullet(Vec2 at) { Graze(at, m_patternReach, true); }
     void GrazeFirstStageBullet(Vec2 at) { Graze(at, m_firstStageReach, m_doesGrazingFillGauge); }
 
+    // Before each step of the bullets, since the ships have moved; and after a hit, which may move one.
+    void ForgetShipPositions() { m_knowsShipPositions = false; }
+
     void LeaveSoul(Vec2 at) const;
     void AwardKill(Vec2 at) const;
 
 private:
     void Graze(Vec2 at, float reach, bool countsForPlayer1);
+    // Where the ships are now. Thousands of bullets ask in each step, and the ships move only between
+    // the bullets' steps, or when hit.
+    void ReadShipPositions();
 
     Ref<Util> m_util;
     Ref<Hero> m_hero;
@@ -42,6 +48,9 @@ private:
     float m_patternReach = 0;
     float m_firstStageReach = 0;
     bool m_doesGrazingFillGauge = true;
+    bool m_knowsShipPositions = false;
+    Vec3 m_heroPos;
+    Vec3 m_coopHeroPos;
 };
 
 } // namespace lf

@@ -217,6 +217,8 @@ void BulletManager::Update()
 {
     if (isPause)
         return;
+    // The ships have moved since the last step.
+    m_field.ForgetShipPositions();
     if (stageNum == 0)
         StepAll(m_enemyBulletList);
     StepAll(m_coopHeroBulletList);
@@ -230,6 +232,7 @@ Routine BulletManager::UpdateStage1Bulets()
 {
     while (m_isLoadEnd) {
         co_await NextFrame();
+        m_field.ForgetShipPositions();
         StepAll(m_enemyBulletList);
     }
 }

@@ -3,34 +3,66 @@
 #include "core/Util.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace lf {
 namespace {
 
 constexpr std::size_t kQuadVertices = 4;
-constexpr std::size_t kQuadIndices = 6;
+constexpr std::size_t kQuadIndices = DrawBullets::kQuadIndexCount;
 // Enough for a whole ring of pattern bullets in one colour, so that play never allocates.
 constexpr std::size_t kUsualMostQuads = 2560;
 constexpr float kPixelsPerUnit = 100;
+constexpr int kFullTurn = 360;
 
 // Where the top of the picture points. Nearly all bullets fly at whole degrees.
-Vec2 UpFor(float rotation)
+[[gnu::always_inline]] inline Vec2 UpFor(float rotation)
 {
     if (rotation == 0)
         return {0, 1};
     const int whole = static_cast<int>(rotation);
-    if (static_cast<float>(whole) == rotation) [[likely]]
-        return {Util::GetCosValue(whole), Util::GetSinValue(whole)};
+    if (static_cast<float>(whole) == rotation) [[likely]] {
+        // Enemy bullets come turned by half a circle, so mostly within the second turn.
+        const int dir =
+            whole >= kFullTurn && whole < 2 * kFullTurn ? whole - kFullTurn : Util::WrapDir(whole);
+        return {Util::GetCosValue(dir), Util::GetSinValue(dir)};
+    }
     return {std::cos(rotation * kDegToRad), std::sin(rotation * kDegToRad)};
+}
+
+// Bit for bit, which is quicker than comparing four numbers and never takes one colour for another.
+bool IsSameColour(const Color& a, const Color& b)
+{
+    using Bits = std::array<std::uint64_t, 2>;
+    const Bits x = std::bit_cast<Bits>(a);
+    const Bits y = std::bit_cast<Bits>(b);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
 }
 
 } // namespace
 
 void DrawBullets::Buffer::MakeRoom(std::size_t quads)
 {
-    vertices.resize(std::max(vertices.size(), vertexCount + quads * kQuadVertices));
-    indices.resize(std::max(indices.size(), indexCount + quads * kQuadIndices));
+    const std::size_t capacity = std::min(vertices.size() / kQuadVertices, indices.size() / kQuadIndices);
+    const std::size_t total = capacity + quads;
+    vertices.resize(std::max(vertices.size(), total * kQuadVertices));
+    indices.resize(std::max(indices.size(), total * kQuadIndices));
+    if (readyQuads < capacity)
+        return;
+    for (std::size_t quad = capacity; quad < total; ++quad)
+        WriteAhead(quad);
+    readyQuads = total;
+}
+
+void DrawBullets::Buffer::WriteAhead(std::size_t quad)
+{
+    for (std::size_t i = 0; i < kQuadIndices; ++i)
+        indices[quad * kQuadIndices + i] = static_cast<int>(quad * kQuadVertices) + triangles[i];
+    for (std::size_t i = 0; i < kQuadVertices; ++i)
+        vertices[quad * kQuadVertices + i] = {{}, uv[i], color};
 }
 
 void DrawBullets::DrawBullet(float x, float y, float size, int type, float rotation)
@@ -38,8 +70,9 @@ void DrawBullets::DrawBullet(float x, float y, float size, int type, float rotat
     if (type < 0 || type >= kBatchCount)
         return;
     if (DrawBullets* batch = s_inst[type].Get()) {
-        batch->drawMesh(batch->m_quad, x, -y, 0, size, size, rotation, batch->bulletRed, batch->bulletGreen,
-                        batch->bulletBlue, 1);
+        const Color color{batch->bulletRed, batch->bulletGreen, batch->bulletBlue, 1};
+        if (!batch->QueueWrittenAhead(x, -y, 0, size, size, rotation, color))
+            batch->QueueAnew(batch->m_quad, x, -y, 0, size, size, rotation, color);
     }
 }
 
@@ -54,16 +87,56 @@ void DrawBullets::ResetAll()
 void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float hscale, float vscale,
                            float rotation, float cr, float cg, float cb, float a)
 {
+    const Color color{cr, cg, cb, a};
+    if (&m != &m_quad || !QueueWrittenAhead(x, y, z, hscale, vscale, rotation, color))
+        QueueAnew(m, x, y, z, hscale, vscale, rotation, color);
+}
+
+// A quad written ahead has room, triangles, picture corners and colour: only its corners change. The
+// batch's own quad is an upright rectangle, so two sides and two heights make them.
+[[gnu::always_inline]] inline bool DrawBullets::QueueWrittenAhead(float x, float y, float z, float hscale,
+                                                                  float vscale, float rotation,
+                                                                  const Color& color)
+{
+    Buffer& out = m_queued;
+    if (out.vertexCount / kQuadVertices >= out.readyQuads || !IsSameColour(color, out.color)) [[unlikely]]
+        return false;
+    const Vec2 heading = UpFor(rotation);
+    const Vec2 right = Vec2(heading.y, -heading.x) * hscale;
+    const Vec2 up = heading * vscale;
+    const Vec2 origin(x, -y);
+    const Vec2 left = right * m_quad.vertices[0].x;
+    const Vec2 rightSide = right * m_quad.vertices[1].x;
+    const Vec2 bottom = up * m_quad.vertices[0].y;
+    const Vec2 top = up * m_quad.vertices[1].y;
+    const float depth = z + m_quad.vertices[0].z;
+    Vertex* vertices = &out.vertices[out.vertexCount];
+    vertices[0].position = {origin + left + bottom, depth};
+    vertices[1].position = {origin + rightSide + top, depth};
+    vertices[2].position = {origin + rightSide + bottom, depth};
+    vertices[3].position = {origin + left + top, depth};
+    out.vertexCount += kQuadVertices;
+    out.indexCount += kQuadIndices;
+    return true;
+}
+
+void DrawBullets::QueueAnew(const MeshStruct& m, float x, float y, float z, float hscale, float vscale,
+                            float rotation, const Color& color)
+{
     Buffer& out = m_queued;
     if (out.vertexCount + kQuadVertices > out.vertices.size() ||
-        out.indexCount + kQuadIndices > out.indices.size()) [[unlikely]]
+        out.indexCount + kQuadIndices > out.indices.size())
         out.MakeRoom(kUsualMostQuads);
+    const bool isOwnQuad = &m == &m_quad;
+    if (isOwnQuad && !IsSameColour(color, out.color)) {
+        // Every quad written ahead has the old colour.
+        out.color = color;
+        out.readyQuads = 0;
+    }
 
     const Vec2 heading = UpFor(rotation);
     const Vec2 right = Vec2(heading.y, -heading.x) * hscale;
     const Vec2 up = heading * vscale;
-    const Color color{cr, cg, cb, a};
-
     Vertex* vertices = &out.vertices[out.vertexCount];
     for (std::size_t i = 0; i < kQuadVertices; ++i) {
         const Vec3 corner = m.vertices[i];
@@ -72,6 +145,11 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
     const int first = static_cast<int>(out.vertexCount);
     std::ranges::transform(m.triangles, &out.indices[out.indexCount],
                            [=](int index) { return first + index; });
+    const std::size_t quad = out.vertexCount / kQuadVertices;
+    if (!isOwnQuad)
+        out.readyQuads = std::min(out.readyQuads, quad);
+    else if (quad == out.readyQuads)
+        ++out.readyQuads;
     out.vertexCount += kQuadVertices;
     out.indexCount += kQuadIndices;
 }
@@ -85,6 +163,7 @@ void DrawBullets::setMesh(std::span<const Vec3> verticies, std::span<const int> 
     m_shown.indices.assign(indices.begin(), indices.end());
     m_shown.vertexCount = verticies.size();
     m_shown.indexCount = indices.size();
+    m_shown.readyQuads = 0;
 }
 
 void DrawBullets::Reset()
@@ -106,8 +185,12 @@ void DrawBullets::Start()
                                         bulletScale * static_cast<float>(frameWidth) / kPixelsPerUnit,
                                         bulletScale * static_cast<float>(frameHeight) / kPixelsPerUnit, 0, 0);
     SetSortingLayer(sortingLayerName);
-    m_queued.MakeRoom(kUsualMostQuads);
-    m_shown.MakeRoom(kUsualMostQuads);
+    for (Buffer* buffer : {&m_queued, &m_shown}) {
+        buffer->triangles = m_quad.triangles;
+        buffer->uv = m_quad.uv;
+        buffer->color = {bulletRed, bulletGreen, bulletBlue, 1};
+        buffer->MakeRoom(kUsualMostQuads);
+    }
 }
 
 void DrawBullets::LateUpdate()

@@ -11,6 +11,7 @@ namespace lf {
 class DrawBullets final : public Renderer {
 public:
     static constexpr int kBatchCount = 10;
+    static constexpr std::size_t kQuadIndexCount = 6;
 
     int bulletType = 0; // the number of this batch
     float bulletScale = 1;
@@ -34,6 +35,7 @@ public:
     void Reset();
 
     std::span<const Vertex> ShownVertices() const { return m_shown.Vertices(); }
+    std::span<const int> ShownIndices() const { return m_shown.Indices(); }
     void Draw(Painter& painter) const override;
 
 private:
@@ -43,15 +45,29 @@ private:
         std::vector<int> indices;
         std::size_t vertexCount = 0;
         std::size_t indexCount = 0;
+        // How many of the first quads hold the triangles, picture corners and colour below, written
+        // ahead: nearly every quad has the same ones, and only its corners change.
+        std::size_t readyQuads = 0;
+        std::array<int, kQuadIndexCount> triangles{};
+        std::array<Vec2, 4> uv{};
+        Color color;
 
         void Clear() { vertexCount = indexCount = 0; }
+        // Room for `quads` more.
         void MakeRoom(std::size_t quads);
+        void WriteAhead(std::size_t quad);
         std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
         std::span<const int> Indices() const { return {indices.data(), indexCount}; }
     };
 
     void Start() override;
     void LateUpdate() override;
+
+    // The quick way for nearly every quad; false when the quad must be written whole.
+    bool QueueWrittenAhead(float x, float y, float z, float hscale, float vscale, float rotation,
+                           const Color& color);
+    void QueueAnew(const MeshStruct& m, float x, float y, float z, float hscale, float vscale, float rotation,
+                   const Color& color);
 
     static inline std::array<Ref<DrawBullets>, kBatchCount> s_inst;
 

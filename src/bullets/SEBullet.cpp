@@ -9,6 +9,19 @@ namespace {
 
 constexpr float BULLET_SCREEN_OUT_POS = 100;
 
+// `dir` wrapped into a full turn, from the wrapped direction before a turn by `turn`. A turning
+// bullet's direction runs on past 360 for as long as it flies, and wrapping that anew in every frame
+// would cost a division.
+int FollowTurn(int heading, int turn, int dir)
+{
+    heading += turn;
+    if (heading >= 360)
+        heading -= 360;
+    else if (heading < 0)
+        heading += 360;
+    return static_cast<unsigned>(heading) < 360 ? heading : Util::WrapDir(dir);
+}
+
 bool IsOffField(Vec2 at)
 {
     return at.x > EnvValue::BULLET_END_POS_RIGHT || at.x < EnvValue::BULLET_END_POS_LEFT ||
@@ -102,7 +115,8 @@ void SEBullet::LoadSegment()
     SEBulletInfo& info = m_bulletInfo;
     if (info.moveType == BULLET_MOVE_TYPE_TARGET)
         info.dir = static_cast<int>(m_field->AimFrom(m_position) + static_cast<float>(info.dir));
-    m_step = Util::GetNextPos(info.dir, info.speed);
+    m_heading = Util::WrapDir(info.dir);
+    m_step = Util::GetNextPos(m_heading, info.speed);
     m_addSpeed = static_cast<float>(info.speed);
     m_addDir = static_cast<float>(info.dir);
 }
@@ -121,10 +135,12 @@ void SEBullet::Move()
         m_addSpeed += info.addSpeed;
         m_addDir += info.addDir;
         info.speed = static_cast<int>(m_addSpeed);
-        info.dir = static_cast<int>(m_addDir);
-        m_step = Util::GetNextPos(info.dir, info.speed);
+        const int dir = static_cast<int>(m_addDir);
+        m_heading = FollowTurn(m_heading, dir - info.dir, dir);
+        info.dir = dir;
+        m_step = Util::GetNextPos(m_heading, info.speed);
     }
-    Fly(info.picType, info.size, static_cast<float>(Util::WrapDir(info.dir)));
+    Fly(info.picType, info.size, static_cast<float>(m_heading));
     ++m_nowFrameCount;
 }
 

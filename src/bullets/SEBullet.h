@@ -57,6 +57,7 @@ private:
     // The running speed and direction, before they are cut to whole numbers.
     float m_addSpeed = 0;
     float m_addDir = 0;
+    int m_heading = 0; // the segment's `dir`, wrapped into a full turn
     SEBulletInfo m_bulletInfo;
     SmallList<SEBulletInfo, 4> m_bulletInfoList;
 };

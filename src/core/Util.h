@@ -58,7 +58,11 @@ public:
     // `kFar` unless the hero is within 1.8 on both axes.
     float GetHeroDistance(float x, float y, bool isCoopPlayer = false) const
     {
-        const Vec3 hero = GetHeroPos(isCoopPlayer);
+        return GetDistanceFrom(GetHeroPos(isCoopPlayer), x, y);
+    }
+    // The same, from a hero at `hero`.
+    static float GetDistanceFrom(Vec3 hero, float x, float y)
+    {
         if (std::abs(x - hero.x) > kNear || std::abs(y - hero.y) > kNear)
             return kFar;
         return GetDistance(x, y, hero.x, hero.y);

@@ -17,6 +17,9 @@
 namespace lf {
 namespace {
 
+// How far to the other side a stick may lean and still count as near the middle.
+constexpr float kStickRelease = 0.4f;
+
 void LogPad(std::string_view news, const PadInfo& pad)
 {
     Log::Info("A controller {}! Name = {} Id = {} Type = {}", news, pad.name, pad.id, pad.type);
@@ -44,6 +47,27 @@ HeroControl::Directions HeroControl::Directions::Read()
             .right = x > Steering::kStickThreshold || input.IsHeld(Action::Right),
             .up = y < -Steering::kStickThreshold || input.IsHeld(Action::Up),
             .down = y > Steering::kStickThreshold || input.IsHeld(Action::Down)};
+}
+
+void HeroControl::Directions::Follow()
+{
+    const InputPlayer& input = Input::Player(0);
+    const float x = input.GetAxis(Axis::JoystickX);
+    const float y = input.GetAxis(Axis::JoystickY);
+    const Directions asked = Read();
+    // `towards` is the axis reading in this side's direction. The middle leans a little to the other
+    // side, so that a stick let go of does not leave the ship drifting.
+    const auto follow = [](bool& flag, bool isAsked, bool isKeyHeld, float towards) {
+        const bool isNearMiddle = -kStickRelease < towards && towards < Steering::kStickThreshold;
+        if (isAsked)
+            flag = true;
+        else if (!isKeyHeld && (isNearMiddle || towards < -Steering::kStickThreshold))
+            flag = false;
+    };
+    follow(right, asked.right, input.IsHeld(Action::Right), x);
+    follow(left, asked.left, input.IsHeld(Action::Left), -x);
+    follow(down, asked.down, input.IsHeld(Action::Down), y);
+    follow(up, asked.up, input.IsHeld(Action::Up), -y);
 }
 
 void HeroControl::Awake()
@@ -81,7 +105,7 @@ void HeroControl::Update()
     if (isEscape)
         return;
     ProcessAttackInput();
-    m_held = Directions::Read();
+    m_held.Follow();
 }
 
 void HeroControl::OnMessage(std::string_view message)

@@ -78,6 +78,9 @@ private:
 
         // Those that keys or stick ask for right now.
         static Directions Read();
+        // Sets those asked for. One that is not asked for any more is cleared once the stick is
+        // back near the middle, or pushed to the other side.
+        void Follow();
     };
 
     // What a restart puts back.

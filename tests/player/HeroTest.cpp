@@ -79,8 +79,15 @@ TEST_F(HeroTest, AStickFlickedAcrossTurnsTheShipRound)
     Fly();
     TiltStick({1, 0});
     EXPECT_GT(TravelIn(5).x, 0.4f);
-    TiltStick({-1, 0});
-    EXPECT_LT(TravelIn(5).x, -0.4f);
+    // Leaning back a little past the middle still flies on; only the middle stops the ship.
+    TiltStick({-1, 1});
+    EXPECT_LT(TravelIn(5).x, -0.3f);
+    TiltStick({0.45f, -0.45f});
+    const Vec2 leaning = TravelIn(5);
+    EXPECT_LT(leaning.x, -0.3f);
+    EXPECT_LT(leaning.y, -0.3f);
+    TiltStick({0.3f, 0.3f});
+    EXPECT_EQ(TravelIn(5), Vec2());
 }
 
 TEST_F(HeroTest, FollowsADragAndSlowsForASecondFinger)

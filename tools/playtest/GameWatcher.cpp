@@ -4,6 +4,8 @@
 #include "bullets/BulletManager.h"
 #include "engine/Engine.h"
 #include "player/Hero.h"
+#include "player/HeroControl.h"
+#include "player/coop/CoopHero.h"
 #include "player/hud/InGameUI.h"
 #include "player/hud/SoulCountUI.h"
 #include "scoring/ScoreSoulManager.h"
@@ -26,7 +28,19 @@ void GameWatcher::AfterFrame(Engine& engine, ActiveObjects active, nlohmann::ord
 
     const Vec2 position = m_hero->GetPosition();
     const int enemyBullets = m_bullets->FlyingEnemyBulletCount();
-    state["hero"] = {{"x", position.x}, {"y", position.y}, {"mode", m_hero->GetModeState()}};
+    state["hero"] = {{"x", position.x},
+                     {"y", position.y},
+                     {"mode", m_hero->GetModeState()},
+                     {"gauge", m_hero->SoulGauge()}};
+    if (const CoopHero* coop = m_coopHero.Get()) {
+        const Vec2 coopPosition = coop->transform.Position();
+        state["coop"] = {{"x", coopPosition.x},
+                         {"y", coopPosition.y},
+                         {"mode", coop->GetModeState()},
+                         {"gauge", coop->SoulGauge()},
+                         {"lives", m_hud->GetCoopLifeCount()}};
+    }
+    state["paused"] = m_hero->control->IsPaused();
     state["lives"] = m_hud->GetLifeCount();
     state["bombs"] = m_hud->GetBombCount();
     state["score"] = m_score->GetScore();
@@ -43,6 +57,7 @@ void GameWatcher::AfterFrame(Engine& engine, ActiveObjects active, nlohmann::ord
 void GameWatcher::LookAround()
 {
     m_hero = FindOfType<Hero>();
+    m_coopHero = FindOfType<CoopHero>();
     m_hud = FindOfType<InGameUI>();
     m_score = FindOfType<ScoreUI>();
     m_souls = FindOfType<SoulCountUI>();

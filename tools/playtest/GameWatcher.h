@@ -8,6 +8,7 @@
 namespace lf {
 class BossHP;
 class BulletManager;
+class CoopHero;
 class Hero;
 class InGameUI;
 class ScoreSoulManager;
@@ -28,6 +29,7 @@ private:
 
     std::uint64_t m_scenesSeen = 0;
     Ref<Hero> m_hero;
+    Ref<CoopHero> m_coopHero;
     Ref<InGameUI> m_hud;
     Ref<ScoreUI> m_score;
     Ref<SoulCountUI> m_souls;
