@@ -293,6 +293,25 @@ TEST_F(EditorToolsTest, AGeneratedStageIsStoredAndPlayed)
     EXPECT_EQ(EnemyCount(), 1);
 }
 
+TEST_F(EditorToolsTest, TheGeneratorTakesOnlyAListOfKindsItKnows)
+{
+    OpenTool();
+    const std::filesystem::path stored = engine.storeFolder.PathOf("StageInfoXML/NewStage.xml");
+    generator->GenerateStage();
+    EXPECT_TRUE(WasLogged("the stage generator has no kind for middle enemies"));
+    generator->SetEnemyList({});
+    EXPECT_TRUE(WasLogged("the stage generator needs at least one kind of middle enemy"));
+    generator->SetEnemyList({2, 7});
+    EXPECT_TRUE(WasLogged("the stage generator knows no enemy kind 7"));
+    generator->GenerateStage();
+    EXPECT_FALSE(std::filesystem::exists(stored)) << "neither list was taken";
+
+    generator->SetEnemyList({2});
+    generator->GenerateStage();
+    for (const StageInfo& info : StageContainer::FromXml(Stored("StageInfoXML/NewStage.xml")).StageInfos)
+        EXPECT_THAT(info.EnemyType, testing::AnyOf(0, 2));
+}
+
 TEST_F(EditorToolsTest, AStoredListPlaysEveryKindAsItsOwnAndOnlyOnce)
 {
     const StageContainer list{{{"0", 7, 2, 0, 0}, {"0", 4, 0, 0, 5}, {"0", 0, 9, 0, 1}}};
