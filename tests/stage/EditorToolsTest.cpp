@@ -1,6 +1,7 @@
 #include "bosses/warning/WarningDirection.h"
 #include "engine/data/Files.h"
 #include "engine/data/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "stage/StageTest.h"
@@ -239,6 +240,31 @@ TEST_F(EditorToolsTest, AMistakeIsLoggedAndChangesNothing)
     Click("Waves Save");
     EXPECT_EQ(Stored("Stage5Field.xml"), stage5);
     EXPECT_NE(Stored("Stage3Field.xml"), stage3);
+}
+
+TEST_F(EditorToolsTest, TheSelectedEntryIsLitUntilAnotherListIsLoaded)
+{
+    OpenTool();
+    Click("Waves Stage 3");
+    const auto lit = [&] {
+        std::vector<int> differing;
+        const Color plain = fields->EntryButtons()[0]->GetComponent<Button>()->color;
+        for (int k = 0; k < std::ssize(fields->EntryButtons()); ++k) {
+            if (fields->EntryButtons()[k]->GetComponent<Button>()->color != plain)
+                differing.push_back(k);
+        }
+        return differing;
+    };
+    EXPECT_THAT(lit(), ElementsAre());
+    Click(*fields->EntryButtons()[3]);
+    EXPECT_THAT(lit(), ElementsAre(3));
+    Click(*fields->EntryButtons()[5]);
+    EXPECT_THAT(lit(), ElementsAre(5));
+    Fill("Waves count", "2");
+    Click("Waves Save");
+    EXPECT_THAT(lit(), ElementsAre(5)) << "saving reloads the same list";
+    Click("Waves Stage 4");
+    EXPECT_THAT(lit(), ElementsAre());
 }
 
 TEST_F(EditorToolsTest, TheEntryButtonsComeFortyToARow)

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Vec2 kFirstButton{-668, 515};
 constexpr Vec2 kButtonPitch{40, 45};
+constexpr Color kSelectedColor = Color::Hex(0xc8402f);
 
 bool IsOwnStage(int stageNum)
 {
@@ -68,9 +69,19 @@ void ToolFieldMaker::CreateFieldButtons()
             {kFirstButton.x + kButtonPitch.x * static_cast<float>(k % kButtonsPerRow),
              kFirstButton.y - kButtonPitch.y * static_cast<float>(k / kButtonsPerRow), 0});
         button.FindChild<Label>("Text")->text = fmt::format("{}", k);
-        button.GetComponent<Button>()->clicked.Subscribe(*this, [this, k] { FieldButtonClick(k); });
+        auto& clickable = *button.GetComponent<Button>();
+        clickable.clicked.Subscribe(*this, [this, k] { FieldButtonClick(k); });
+        m_entryColor = clickable.color;
         m_fieldBtnList.push_back(button);
     }
+    ShowSelection();
+}
+
+void ToolFieldMaker::ShowSelection()
+{
+    for (int k = 0; k < std::ssize(m_fieldBtnList); ++k)
+        m_fieldBtnList[k]->GetComponent<Button>()->color =
+            k == m_selectedIndex ? kSelectedColor : m_entryColor;
 }
 
 void ToolFieldMaker::FieldButtonClick(int index)
@@ -80,6 +91,7 @@ void ToolFieldMaker::FieldButtonClick(int index)
         return;
     }
     m_selectedIndex = index;
+    ShowSelection();
     const SEFieldInfo& entry = m_fieldContainer.SEFieldInfos[index];
     m_inputName->SetText(entry.EnemyName);
     m_inputSpawnCount->SetText(fmt::format("{}", entry.SpawnCount));

@@ -61,6 +61,8 @@ private:
     SEFieldInfo EntryFromFields() const;
     void SaveXML();
     bool HasList() const;
+    // Lights the selected entry's button, so that the designer sees where Save writes.
+    void ShowSelection();
 
     std::vector<Ref<GameObject>> m_fieldBtnList;
     std::string m_enemyName;
@@ -70,6 +72,7 @@ private:
     int m_selectedIndex = INVALID_INDEX;
     int m_nowStage = 0; // 0 until a list has been loaded
     SEFieldContainer m_fieldContainer;
+    Color m_entryColor; // of an entry button that is not selected
 };
 
 } // namespace lf
