@@ -242,6 +242,28 @@ TEST_F(EditorToolsTest, AMistakeIsLoggedAndChangesNothing)
     EXPECT_NE(Stored("Stage3Field.xml"), stage3);
 }
 
+TEST_F(EditorToolsTest, AStartOutsideTheGamesListIsRefusedAndTheLastGoodOneKept)
+{
+    OpenTool();
+    // The edited list grows past the game's own, which is what Start plays.
+    Click("Waves Stage 3");
+    Click(*fields->EntryButtons()[0]);
+    Click("Waves Add");
+    const int gameLength = ToolFieldMaker::GameListLength(3);
+    ASSERT_EQ(std::ssize(fields->EntryButtons()), gameLength + 1);
+
+    for (const std::string& start : {fmt::format("{}", gameLength), std::string("-1")}) {
+        Fill("Waves from", start);
+        Click("Waves Start");
+        EXPECT_TRUE(WasLogged(fmt::format("the game's list of stage 3 has no entry {}", start)));
+        RunFrames(200);
+        EXPECT_EQ(EnemyCount(), 0) << start;
+    }
+    Fill("Waves from", "");
+    Click("Waves Start");
+    EXPECT_LT(RunUntil([] { return EnemyCount() > 0; }, 400), 400) << "from the first entry, as at first";
+}
+
 TEST_F(EditorToolsTest, TheSelectedEntryIsLitUntilAnotherListIsLoaded)
 {
     OpenTool();

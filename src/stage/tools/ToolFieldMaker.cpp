@@ -1,6 +1,7 @@
 #include "stage/tools/ToolFieldMaker.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
@@ -30,6 +31,16 @@ std::filesystem::path ToolFieldMaker::FieldFile(int stageNum)
 std::string ToolFieldMaker::FieldResource(int stageNum)
 {
     return IsOwnStage(stageNum) ? fmt::format("Stage{}Field", stageNum) : "StageField";
+}
+
+int ToolFieldMaker::GameListLength(int stageNum)
+{
+    const std::optional<std::string> text = FindText(FieldResource(stageNum));
+    try {
+        return text ? static_cast<int>(SEFieldContainer::FromXml(*text).SEFieldInfos.size()) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 bool ToolFieldMaker::HasList() const
@@ -181,18 +192,26 @@ void ToolFieldMaker::StartField()
 {
     if (!HasList())
         return;
+    int startIndex = m_startIndex;
     if (!m_inputStartIndex->Text().empty()) {
         try {
-            m_startIndex = ReadWholeNumber(*m_inputStartIndex, "start index");
+            startIndex = ReadWholeNumber(*m_inputStartIndex, "start index");
         } catch (const std::exception& error) {
             Log::Warning("the waves are not started: {}", error.what());
             return;
         }
     }
+    // Start plays the game's own list, which may be shorter than the one being edited.
+    if (const int count = GameListLength(m_nowStage); startIndex < 0 || startIndex >= count) {
+        Log::Warning("the waves are not started: the game's list of stage {} has no entry {} ({} entries)",
+                     m_nowStage, startIndex, count);
+        return;
+    }
     if (!m_fieldPlayer || !m_fieldPlayer->IsLoadEnd()) {
         Log::Warning("there is no wave player with enemies to try: open the tool on stages 2 to 5");
         return;
     }
+    m_startIndex = startIndex;
     m_fieldPlayer->RestartField(m_nowStage, m_startIndex);
 }
 

@@ -26,6 +26,8 @@ public:
     // Stage numbers other than 3, 4 and 5 mean stage 2.
     static std::filesystem::path FieldFile(int stageNum);
     static std::string FieldResource(int stageNum);
+    // Entries in the game's own wave list of a stage, which Start plays; 0 if it cannot be read.
+    static int GameListLength(int stageNum);
 
     Ref<TextInput> m_inputName;
     Ref<TextInput> m_inputSpawnCount;
