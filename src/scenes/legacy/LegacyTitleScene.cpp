@@ -18,8 +18,9 @@ namespace {
 
 // Where the entries wait before they slide half a unit to the right beside the cursor.
 constexpr float kEntryX = 0.6f;
-// The lower two entries sit closer than a full plaque; a smaller one keeps a gap between them.
-constexpr float kEntryScale = 0.85f;
+// The lower two entries sit closer than a full plaque, and the cursor of the last one nearly at its tip;
+// a smaller plaque keeps a gap to both.
+constexpr float kEntryScale = 0.8f;
 
 void AddClouds()
 {
