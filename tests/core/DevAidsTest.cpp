@@ -1,4 +1,5 @@
 #include "core/legacy/EventTracker.h"
+#include "core/legacy/TestBack.h"
 #include "core/legacy/TestingUI.h"
 #include "core/tween/DirectionObject.h"
 #include "engine/data/Files.h"
@@ -87,6 +88,16 @@ TEST_F(DevAidsTest, TheBackdropSlidesSlowlyOnceAndThenForEverAtTheUsualPace)
     const int third = RunUntil([&] { return !back->IsMove(); });
     EXPECT_NEAR(static_cast<float>(first) / static_cast<float>(second), 1 / 0.6f, 0.05f);
     EXPECT_NEAR(third, second, 1);
+}
+
+TEST_F(DevAidsTest, ABackdropWithNothingToSlideItSaysSoAndStays)
+{
+    world.LoadSceneNow("DevTest");
+    GameObject& object = NewObject("BareBack", {1, 2, 0});
+    object.AddComponent<TestBack>();
+    RunFrames(3);
+    EXPECT_TRUE(WasLogged("BareBack has no DirectionObject"));
+    EXPECT_EQ(object.transform.Position(), Vec3(1, 2, 0));
 }
 
 TEST_F(DevAidsTest, TheCheatButtonNeverShows)

@@ -1,6 +1,7 @@
 #include "bosses/warning/WarningDirection.h"
 #include "engine/data/Files.h"
 #include "engine/data/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "stage/StageTest.h"
@@ -241,6 +242,53 @@ TEST_F(EditorToolsTest, AMistakeIsLoggedAndChangesNothing)
     EXPECT_NE(Stored("Stage3Field.xml"), stage3);
 }
 
+TEST_F(EditorToolsTest, AStartOutsideTheGamesListIsRefusedAndTheLastGoodOneKept)
+{
+    OpenTool();
+    // The edited list grows past the game's own, which is what Start plays.
+    Click("Waves Stage 3");
+    Click(*fields->EntryButtons()[0]);
+    Click("Waves Add");
+    const int gameLength = ToolFieldMaker::GameListLength(3);
+    ASSERT_EQ(std::ssize(fields->EntryButtons()), gameLength + 1);
+
+    for (const std::string& start : {fmt::format("{}", gameLength), std::string("-1")}) {
+        Fill("Waves from", start);
+        Click("Waves Start");
+        EXPECT_TRUE(WasLogged(fmt::format("the game's list of stage 3 has no entry {}", start)));
+        RunFrames(200);
+        EXPECT_EQ(EnemyCount(), 0) << start;
+    }
+    Fill("Waves from", "");
+    Click("Waves Start");
+    EXPECT_LT(RunUntil([] { return EnemyCount() > 0; }, 400), 400) << "from the first entry, as at first";
+}
+
+TEST_F(EditorToolsTest, TheSelectedEntryIsLitUntilAnotherListIsLoaded)
+{
+    OpenTool();
+    Click("Waves Stage 3");
+    const auto lit = [&] {
+        std::vector<int> differing;
+        const Color plain = fields->EntryButtons()[0]->GetComponent<Button>()->color;
+        for (int k = 0; k < std::ssize(fields->EntryButtons()); ++k) {
+            if (fields->EntryButtons()[k]->GetComponent<Button>()->color != plain)
+                differing.push_back(k);
+        }
+        return differing;
+    };
+    EXPECT_THAT(lit(), ElementsAre());
+    Click(*fields->EntryButtons()[3]);
+    EXPECT_THAT(lit(), ElementsAre(3));
+    Click(*fields->EntryButtons()[5]);
+    EXPECT_THAT(lit(), ElementsAre(5));
+    Fill("Waves count", "2");
+    Click("Waves Save");
+    EXPECT_THAT(lit(), ElementsAre(5)) << "saving reloads the same list";
+    Click("Waves Stage 4");
+    EXPECT_THAT(lit(), ElementsAre());
+}
+
 TEST_F(EditorToolsTest, TheEntryButtonsComeFortyToARow)
 {
     SEFieldContainer list;
@@ -291,6 +339,25 @@ TEST_F(EditorToolsTest, AGeneratedStageIsStoredAndPlayed)
     EXPECT_TRUE(generator->IsPlaying());
     RunUntil([&] { return generator->SpawnIndex() == 1; }, 100);
     EXPECT_EQ(EnemyCount(), 1);
+}
+
+TEST_F(EditorToolsTest, TheGeneratorTakesOnlyAListOfKindsItKnows)
+{
+    OpenTool();
+    const std::filesystem::path stored = engine.storeFolder.PathOf("StageInfoXML/NewStage.xml");
+    generator->GenerateStage();
+    EXPECT_TRUE(WasLogged("the stage generator has no kind for middle enemies"));
+    generator->SetEnemyList({});
+    EXPECT_TRUE(WasLogged("the stage generator needs at least one kind of middle enemy"));
+    generator->SetEnemyList({2, 7});
+    EXPECT_TRUE(WasLogged("the stage generator knows no enemy kind 7"));
+    generator->GenerateStage();
+    EXPECT_FALSE(std::filesystem::exists(stored)) << "neither list was taken";
+
+    generator->SetEnemyList({2});
+    generator->GenerateStage();
+    for (const StageInfo& info : StageContainer::FromXml(Stored("StageInfoXML/NewStage.xml")).StageInfos)
+        EXPECT_THAT(info.EnemyType, testing::AnyOf(0, 2));
 }
 
 TEST_F(EditorToolsTest, AStoredListPlaysEveryKindAsItsOwnAndOnlyOnce)

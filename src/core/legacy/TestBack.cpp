@@ -1,6 +1,7 @@
 #include "core/legacy/TestBack.h"
 
 #include "core/tween/DirectionObject.h"
+#include "engine/base/Log.h"
 
 namespace lf {
 namespace {
@@ -15,18 +16,22 @@ constexpr float kSpeed = 0.001f;
 void TestBack::Awake()
 {
     back = GetComponent<DirectionObject>();
+    if (!back)
+        Log::Warning("{} has no DirectionObject to slide with, so it stays where it is", gameObject.name);
 }
 
 void TestBack::Start()
 {
     orgVec = transform.Position();
     posVec = type != 0 ? kSlowTarget : kTarget;
+    if (!back)
+        return;
     back->StartMoveZ(posVec, type != 0 ? kSlowSpeed : kSpeed, false);
 }
 
 void TestBack::Update()
 {
-    if (posVec.z <= 0 && !back->IsMove()) {
+    if (back && posVec.z <= 0 && !back->IsMove()) {
         transform.SetPosition(orgVec);
         back->StartMoveZ(posVec, kSpeed, false);
     }

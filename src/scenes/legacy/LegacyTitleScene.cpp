@@ -18,6 +18,9 @@ namespace {
 
 // Where the entries wait before they slide half a unit to the right beside the cursor.
 constexpr float kEntryX = 0.6f;
+// The lower two entries sit closer than a full plaque, and the cursor of the last one nearly at its tip;
+// a smaller plaque keeps a gap to both.
+constexpr float kEntryScale = 0.8f;
 
 void AddClouds()
 {
@@ -45,7 +48,8 @@ void AddMenu(GameObject& screen)
         {"startGame", "menu/plain/start"}, {"option", "menu/plain/options"}, {"exit", "menu/plain/quit"}};
     const float rows[] = {-0.16f, -1.23f, -2.15f};
     for (int i = 0; const auto& [name, picture] : entries) {
-        AddFaded(screen, name, picture, {kEntryX, rows[i++]}, TitlePlane::Items);
+        AddFaded(screen, name, picture, {kEntryX, rows[i++]}, TitlePlane::Items)
+            .transform.SetLocalScale(kEntryScale);
     }
     AddFaded(screen, "Cursor", "menu/plain/marker", {-1.45f, -0.16f}, TitlePlane::Controls);
     // The character select that nothing opens.

@@ -31,7 +31,14 @@ void BuildDevTestScene()
     AddMainCamera();
 
     GameObject& back = NewObject("TestBack", {0, 1, 0});
-    AddSprite(back, "backgrounds/stage3/cavern", {SortingLayer::Backdrop, 0});
+    // The backdrop slides down and to the left by up to a screen: four tiles of the cavern, reaching up
+    // and to the right, keep the view covered all the way.
+    SpriteRenderer& cavern = AddSprite(back, "backgrounds/stage3/cavern", {SortingLayer::Backdrop, 0});
+    if (const Picture* picture = cavern.material.picture) {
+        const Rect tile = picture->bounds;
+        cavern.area = Rect{tile.x, tile.y, 2 * tile.width, 2 * tile.height};
+        cavern.material.tiling = {2, 2};
+    }
     back.AddComponent<DirectionObject>();
     back.AddComponent<TestBack>().type = 1;
 

@@ -29,7 +29,8 @@ namespace {
 constexpr float kRowHeight = 34;
 constexpr float kCaptionSize = 19;
 constexpr float kCaptionGap = 8;
-constexpr Color kBacking = Palette::Ink.WithAlpha(0.94f);
+// Opaque, so that the score and the lives of the play screen do not show through the editors.
+constexpr Color kBacking = Palette::Ink.WithAlpha(1);
 
 // The entry buttons keep the editors' own spacing, scaled and placed so that the first wave's button sits
 // at the top left, forty of them fill the width, and the catalogue's column runs down the right.
@@ -149,8 +150,8 @@ void AddWaveEditor(GameObject& canvas, FieldPlayer& player)
 
 void AddEnemyEditor(GameObject& canvas, FieldPlayer& player)
 {
-    AddBacking(canvas, "Catalogue backing", {322, -640, 158, 1062});
-    AddBacking(canvas, "Enemy backing", {-480, -640, 796, 344});
+    AddBacking(canvas, "Catalogue backing", {322, -640, 158, 1068});
+    AddBacking(canvas, "Enemy backing", {-480, -640, 802, 344});
     GameObject& object = canvas.AddChild("ToolEnemyMaker", kEnemyButtonsPlace);
     object.transform.SetLocalScale(kEnemyButtonsScale);
     auto& tool = object.AddComponent<ToolEnemyMaker>();

@@ -1,6 +1,7 @@
 #include "stage/tools/ToolFieldMaker.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr Vec2 kFirstButton{-668, 515};
 constexpr Vec2 kButtonPitch{40, 45};
+constexpr Color kSelectedColor = Color::Hex(0xc8402f);
 
 bool IsOwnStage(int stageNum)
 {
@@ -29,6 +31,16 @@ std::filesystem::path ToolFieldMaker::FieldFile(int stageNum)
 std::string ToolFieldMaker::FieldResource(int stageNum)
 {
     return IsOwnStage(stageNum) ? fmt::format("Stage{}Field", stageNum) : "StageField";
+}
+
+int ToolFieldMaker::GameListLength(int stageNum)
+{
+    const std::optional<std::string> text = FindText(FieldResource(stageNum));
+    try {
+        return text ? static_cast<int>(SEFieldContainer::FromXml(*text).SEFieldInfos.size()) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 bool ToolFieldMaker::HasList() const
@@ -68,9 +80,19 @@ void ToolFieldMaker::CreateFieldButtons()
             {kFirstButton.x + kButtonPitch.x * static_cast<float>(k % kButtonsPerRow),
              kFirstButton.y - kButtonPitch.y * static_cast<float>(k / kButtonsPerRow), 0});
         button.FindChild<Label>("Text")->text = fmt::format("{}", k);
-        button.GetComponent<Button>()->clicked.Subscribe(*this, [this, k] { FieldButtonClick(k); });
+        auto& clickable = *button.GetComponent<Button>();
+        clickable.clicked.Subscribe(*this, [this, k] { FieldButtonClick(k); });
+        m_entryColor = clickable.color;
         m_fieldBtnList.push_back(button);
     }
+    ShowSelection();
+}
+
+void ToolFieldMaker::ShowSelection()
+{
+    for (int k = 0; k < std::ssize(m_fieldBtnList); ++k)
+        m_fieldBtnList[k]->GetComponent<Button>()->color =
+            k == m_selectedIndex ? kSelectedColor : m_entryColor;
 }
 
 void ToolFieldMaker::FieldButtonClick(int index)
@@ -80,6 +102,7 @@ void ToolFieldMaker::FieldButtonClick(int index)
         return;
     }
     m_selectedIndex = index;
+    ShowSelection();
     const SEFieldInfo& entry = m_fieldContainer.SEFieldInfos[index];
     m_inputName->SetText(entry.EnemyName);
     m_inputSpawnCount->SetText(fmt::format("{}", entry.SpawnCount));
@@ -169,18 +192,26 @@ void ToolFieldMaker::StartField()
 {
     if (!HasList())
         return;
+    int startIndex = m_startIndex;
     if (!m_inputStartIndex->Text().empty()) {
         try {
-            m_startIndex = ReadWholeNumber(*m_inputStartIndex, "start index");
+            startIndex = ReadWholeNumber(*m_inputStartIndex, "start index");
         } catch (const std::exception& error) {
             Log::Warning("the waves are not started: {}", error.what());
             return;
         }
     }
+    // Start plays the game's own list, which may be shorter than the one being edited.
+    if (const int count = GameListLength(m_nowStage); startIndex < 0 || startIndex >= count) {
+        Log::Warning("the waves are not started: the game's list of stage {} has no entry {} ({} entries)",
+                     m_nowStage, startIndex, count);
+        return;
+    }
     if (!m_fieldPlayer || !m_fieldPlayer->IsLoadEnd()) {
         Log::Warning("there is no wave player with enemies to try: open the tool on stages 2 to 5");
         return;
     }
+    m_startIndex = startIndex;
     m_fieldPlayer->RestartField(m_nowStage, m_startIndex);
 }
 

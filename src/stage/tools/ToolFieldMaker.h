@@ -26,6 +26,8 @@ public:
     // Stage numbers other than 3, 4 and 5 mean stage 2.
     static std::filesystem::path FieldFile(int stageNum);
     static std::string FieldResource(int stageNum);
+    // Entries in the game's own wave list of a stage, which Start plays; 0 if it cannot be read.
+    static int GameListLength(int stageNum);
 
     Ref<TextInput> m_inputName;
     Ref<TextInput> m_inputSpawnCount;
@@ -61,6 +63,8 @@ private:
     SEFieldInfo EntryFromFields() const;
     void SaveXML();
     bool HasList() const;
+    // Lights the selected entry's button, so that the designer sees where Save writes.
+    void ShowSelection();
 
     std::vector<Ref<GameObject>> m_fieldBtnList;
     std::string m_enemyName;
@@ -70,6 +74,7 @@ private:
     int m_selectedIndex = INVALID_INDEX;
     int m_nowStage = 0; // 0 until a list has been loaded
     SEFieldContainer m_fieldContainer;
+    Color m_entryColor; // of an entry button that is not selected
 };
 
 } // namespace lf
