@@ -104,6 +104,9 @@ TEST_F(BossFightMixTest, TheMusicStaysAudibleUnderTheEffectsAndNothingClips)
     }
     EXPECT_GE(seconds, 50);
     EXPECT_GT(Level(music, 1, kFrames), Level(effects, 1, kFrames) + 3) << "over the minute";
+    // The hero's shots and their hits never stop while the normal form is fought.
+    EXPECT_LT(Level(effects, both.fight, kPauseAt), Level(music, both.fight, kPauseAt) - 6)
+        << "constant fire";
 }
 
 TEST_F(BossFightMixTest, PauseHoldsTheMusicAndTheNormalFormsDeathFadesItIntoTheBossMusic)
