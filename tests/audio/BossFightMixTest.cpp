@@ -9,7 +9,7 @@ namespace lf {
 namespace {
 
 constexpr int kBlock = AudioDevice::kLoopbackRate / 60; // one frame of sound
-constexpr double kSilence = -90;
+constexpr double kSilence = -90;                        // dBFS
 
 struct Mix {
     std::vector<float> samples;
@@ -114,17 +114,18 @@ TEST_F(BossFightMixTest, PauseHoldsTheMusicAndTheNormalFormsDeathFadesItIntoTheB
     const Mix mix = Fight(true, true);
     const int resume = kPauseAt + kPauseFrames;
     const double stageMusic = Level(mix, mix.fight, kPauseAt);
-    // A few frames for the mixer to glide, and a second for the effects that were sounding to end.
-    EXPECT_LT(Level(mix, kPauseAt + 3, resume), -60) << "the game holds still";
-    EXPECT_LT(Level(mix, kPauseAt + 60, resume), kSilence);
+    // A few frames for the mixer to glide and for the shots that were sounding to end.
+    EXPECT_LT(Level(mix, kPauseAt + 10, resume), kSilence) << "the game holds still";
     EXPECT_NEAR(Level(mix, resume + 3, resume + 123), stageMusic, 3) << "resumed";
 
     // The explosions would cover the fade.
     const Mix music = Fight(true, false);
+    const double stageMusicAlone = Level(music, music.fight, kPauseAt);
     ASSERT_GT(music.awake, music.fade + 150);
-    EXPECT_NEAR(Level(music, music.fade - 60, music.fade), stageMusic, 3);
-    EXPECT_LT(Level(music, music.fade + 150, music.awake), stageMusic - 8) << "faded";
-    EXPECT_NEAR(Level(music, music.awake + 10, kFrames), stageMusic, 3) << "the boss music comes in as loud";
+    EXPECT_NEAR(Level(music, music.fade - 60, music.fade), stageMusicAlone, 3);
+    EXPECT_LT(Level(music, music.fade + 150, music.awake), stageMusicAlone - 8) << "faded";
+    EXPECT_NEAR(Level(music, music.awake + 10, kFrames), stageMusicAlone, 3)
+        << "the boss music comes in as loud";
 }
 
 } // namespace
