@@ -19,6 +19,8 @@ enum Stage { kGatekeeper, kTiger, kSpider, kThreeHeaded, kSnake };
 // The real play scene with a ship that takes no hits; the test deals all the damage.
 class BossTest : public PlayTest {
 protected:
+    using PlayTest::PlayTest;
+
     // Something that is to hold for the first time in a given frame.
     struct Cue {
         const char* what;

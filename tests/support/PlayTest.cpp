@@ -7,7 +7,7 @@
 
 namespace lf {
 
-PlayTest::PlayTest()
+PlayTest::PlayTest(const EngineOptions& options) : EngineTest(options)
 {
     for (const char* key : {PrefKey::LIFECOUNT, PrefKey::COOPLIFECOUNT})
         settings.SetInt(key, EnvValue::BASE_LIFE_COUNT);

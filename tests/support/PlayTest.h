@@ -13,7 +13,7 @@ class PlayTest : public EngineTest {
 protected:
     using IntSettings = std::vector<std::pair<const char*, int>>;
 
-    PlayTest();
+    explicit PlayTest(const EngineOptions& options = {});
 
     // Stores `values` and loads a play scene, but runs none of its frames.
     void BeginLoading(const IntSettings& values = {}, std::string_view scene = "gameScene");
