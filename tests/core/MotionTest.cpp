@@ -123,6 +123,19 @@ TEST_F(TweenTest, PauseHoldsMovesButNotFades)
     EXPECT_THAT(Trace(1, objectX), AreNear({10}));
 }
 
+TEST_F(TweenTest, ANoPauseMoveRunsThroughThePauseButNeedsAnActiveObject)
+{
+    Broadcast(Message::OnPauseGame);
+    tween.StartMove(Vec3(10, 0, 0), 0.1f, false, true);
+    EXPECT_THAT(Trace(3, objectX), AreNear({0, 1, 2}));
+
+    tween.StopMove();
+    RunFrames();
+    object.SetActive(false);
+    tween.StartMove(Vec3(-10, 0, 0), 0.5f, false, true);
+    EXPECT_FALSE(tween.IsMove());
+}
+
 TEST_F(TweenTest, AFadeOutEndsSwitchedOff)
 {
     tween.StartAlpha(false, 0.3f);
