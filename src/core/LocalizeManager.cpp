@@ -7,13 +7,9 @@
 #include "engine/data/Resources.h"
 #include "engine/text/TextStyle.h"
 
-#include <map>
-
 namespace lf {
 
 namespace {
-
-std::map<std::string, std::string, std::less<>> g_localDic;
 
 struct Language {
     const char* table;
@@ -40,7 +36,7 @@ Language LanguageOf(int setting)
 
 void LocalizeManager::Start()
 {
-    if (g_localDic.empty())
+    if (m_localDic.empty())
         SetLocalizeData();
 }
 
@@ -55,18 +51,18 @@ void LocalizeManager::SetLocalizeData()
 
 void LocalizeManager::LoadTable(std::string_view csv)
 {
-    g_localDic.clear();
+    m_localDic.clear();
     for (const CsvRow& row : ParseCsv(csv)) {
         if (row.empty())
             continue;
-        if (!g_localDic.emplace(row.front(), row.size() > 1 ? row[1] : "").second)
+        if (!m_localDic.emplace(row.front(), row.size() > 1 ? row[1] : "").second)
             Log::Error("the text key \"{}\" is repeated", row.front());
     }
 }
 
 std::string LocalizeManager::GetExplain(std::string_view IndexString)
 {
-    if (const auto entry = g_localDic.find(IndexString); entry != g_localDic.end())
+    if (const auto entry = m_localDic.find(IndexString); entry != m_localDic.end())
         return entry->second;
     Log::Error("no text for the key \"{}\"", IndexString);
     return std::string(IndexString);
@@ -74,7 +70,7 @@ std::string LocalizeManager::GetExplain(std::string_view IndexString)
 
 void LocalizeManager::Reset()
 {
-    g_localDic.clear();
+    m_localDic.clear();
 }
 
 } // namespace lf

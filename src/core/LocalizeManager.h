@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <map>
 #include <string>
 
 namespace lf {
@@ -22,6 +23,9 @@ public:
 
 private:
     void Start() override;
+
+    // Key to text in the present language, for the whole process.
+    static inline std::map<std::string, std::string, std::less<>> m_localDic;
 };
 
 } // namespace lf

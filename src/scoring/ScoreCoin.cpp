@@ -23,8 +23,8 @@ void ScoreCoin::StartScoreItem(Vec3 pos, int state)
 {
     transform.SetPosition(pos);
     gameObject.SetActive(true);
-    m_isStart = true;
-    m_moveState = state;
+    isStart = true;
+    moveState = state;
 }
 
 void ScoreCoin::SetSoulColMode(int mode)
@@ -36,12 +36,12 @@ void ScoreCoin::SetSoulColMode(int mode)
 
 void ScoreCoin::UpdateSoul(const Payees& payees)
 {
-    if (!m_isStart || isPause)
+    if (!isStart || isPause)
         return;
-    if (!std::exchange(m_isSetPos, true) && m_moveState == STATE_HOMING)
+    if (!std::exchange(isSetPos, true) && moveState == STATE_HOMING)
         BeginHoming();
 
-    if (m_moveState == STATE_RISE)
+    if (moveState == STATE_RISE)
         PorcessSpawnMotion();
     else
         ProcessGoHero(payees);
@@ -49,13 +49,13 @@ void ScoreCoin::UpdateSoul(const Payees& payees)
 
 void ScoreCoin::InitScoreItem()
 {
-    m_speed = Random::Float(1, 2);
-    m_moveSpeed = Random::Float(0.05f, 0.09f);
-    m_moveState = STATE_RISE;
-    m_moveDistance = 0;
-    m_isStart = false;
-    m_isSetPos = false;
-    m_heroSelectState = Ship::NotChosen;
+    speed = Random::Float(1, 2);
+    moveSpeed = Random::Float(0.05f, 0.09f);
+    moveState = STATE_RISE;
+    moveDistance = 0;
+    isStart = false;
+    isSetPos = false;
+    heroSelectState = Ship::NotChosen;
     gameObject.SetActive(false);
 }
 
@@ -67,25 +67,27 @@ void ScoreCoin::Awake()
 
 void ScoreCoin::PorcessSpawnMotion()
 {
-    transform.Move({0, m_speed * Time::Delta(), 0});
-    m_speed -= kGravity;
-    if (m_speed <= kFallSpeedToHome)
+    transform.Move({0, speed * Time::Delta(), 0});
+    speed -= kGravity;
+    if (speed <= kFallSpeedToHome)
         BeginHoming();
 }
 
 void ScoreCoin::BeginHoming()
 {
-    m_moveState = STATE_HOMING;
-    m_start = transform.Position();
-    m_moveSpeed = Random::Float(0.07f, 0.1f);
+    moveState = STATE_HOMING;
+    const Vec3 start = transform.Position();
+    startX = start.x;
+    startY = start.y;
+    moveSpeed = Random::Float(0.07f, 0.1f);
 }
 
 // The start stays put while the end follows the ship, so the path bends after it.
 void ScoreCoin::ProcessGoHero(const Payees& payees)
 {
     const Vec3 at = transform.Position();
-    const bool isForPlayer2 = m_heroSelectState == Ship::Player2;
-    if (m_moveDistance >= kNearEnough ||
+    const bool isForPlayer2 = heroSelectState == Ship::Player2;
+    if (moveDistance >= kNearEnough ||
         payees.util->GetHeroDistance(at.x, at.y, isForPlayer2) <= kTouchDistance) {
         payees.scoreUI->AddScore(kNominalPoints, true, isForPlayer2);
         payees.spiritGem->AddCount(1);
@@ -93,11 +95,11 @@ void ScoreCoin::ProcessGoHero(const Payees& payees)
         return;
     }
 
-    if (EnvValue::IS_COOP_MODE && m_heroSelectState == Ship::NotChosen)
-        m_heroSelectState = ChooseShip(*payees.ingameUI);
-    const Vec2 ship = payees.util->GetHeroPos(m_heroSelectState == Ship::Player2);
-    transform.SetXY(Lerp(m_start, ship, m_moveDistance));
-    m_moveDistance += m_moveSpeed;
+    if (EnvValue::IS_COOP_MODE && heroSelectState == Ship::NotChosen)
+        heroSelectState = ChooseShip(*payees.ingameUI);
+    const Vec2 ship = payees.util->GetHeroPos(heroSelectState == Ship::Player2);
+    transform.SetXY(Lerp(Vec2(startX, startY), ship, moveDistance));
+    moveDistance += moveSpeed;
 }
 
 ScoreCoin::Ship ScoreCoin::ChooseShip(InGameUI& ingameUI)

@@ -32,7 +32,7 @@ public:
     void UpdateSoul(const Payees& payees);
     void InitScoreItem();
 
-    bool IsFlying() const { return m_isStart; }
+    bool IsFlying() const { return isStart; }
 
 private:
     enum class Ship { NotChosen, Player1, Player2 };
@@ -44,14 +44,14 @@ private:
     void ProcessGoHero(const Payees& payees);
     static Ship ChooseShip(InGameUI& ingameUI);
 
-    bool m_isStart = false;
-    bool m_isSetPos = false;
-    int m_moveState = STATE_RISE;
-    Ship m_heroSelectState = Ship::NotChosen;
-    float m_speed = 0;        // of the hop, in units per second
-    float m_moveSpeed = 0;    // the part of the way home covered in a frame
-    float m_moveDistance = 0; // the part covered so far
-    Vec2 m_start;
+    bool isStart = false;
+    bool isSetPos = false;
+    int moveState = STATE_RISE;
+    Ship heroSelectState = Ship::NotChosen;
+    float speed = 0;              // of the hop, in units per second
+    float moveSpeed = 0;          // the part of the way home covered in a frame
+    float moveDistance = 0;       // the part covered so far
+    float startX = 0, startY = 0; // where homing began
     Ref<ParticleSystem> m_soulAniParticle;
 };
 

@@ -19,53 +19,53 @@ void ScoreDeadEnemy::SpawnScoreEnemyDead(Vec3 pos, int num)
 {
     gameObject.SetActive(true);
     transform.SetPosition(pos);
-    m_isStart = true;
+    isStart = true;
     SetNumber(num);
     StartRoutine(ProcessMove());
 }
 
 void ScoreDeadEnemy::SetNumber(int num)
 {
-    m_targetNum = std::min(num, kMostPoints);
-    m_number = std::max(m_targetNum - kPointsCountedIn, 0);
+    targetNum = std::min(num, kMostPoints);
+    number = std::max(targetNum - kPointsCountedIn, 0);
 }
 
 void ScoreDeadEnemy::InitNumber()
 {
-    m_dir = Random::Below(20, 160);
-    m_isStart = false;
-    m_isNumSet = false;
-    m_enableFrame = 0;
+    dir = Random::Below(20, 160);
+    isStart = false;
+    isNumSet = false;
+    enableFrame = 0;
     gameObject.SetActive(false);
 }
 
 void ScoreDeadEnemy::Start()
 {
-    m_player = Find<Hero>("Hero");
-    m_scoreNumber = FindChild<NumberRender>("NumberRender");
+    player = Find<Hero>("Hero");
+    scoreNumber = FindChild<NumberRender>("NumberRender");
     InitNumber();
 }
 
 Routine ScoreDeadEnemy::ProcessMove()
 {
-    while (m_isStart) {
+    while (isStart) {
         co_await NextFrame();
-        if (!m_isNumSet)
+        if (!isNumSet)
             BeginShowing();
-        if (m_enableFrame % 2 == 0) {
-            m_number = std::min(m_number + 1, m_targetNum);
-            m_scoreNumber->SetNumber(m_number);
+        if (enableFrame % 2 == 0) {
+            number = std::min(number + 1, targetNum);
+            scoreNumber->SetNumber(number);
         }
-        m_posVec += Vec3(Util::GetCosValue(m_dir), Util::GetSinValue(m_dir), 0) * kDriftSpeed;
-        transform.SetLocalPosition(m_posVec);
-        if (++m_enableFrame > kLastFrame)
+        posVec += Vec3(Util::GetCosValue(dir), Util::GetSinValue(dir), 0) * kDriftSpeed;
+        transform.SetLocalPosition(posVec);
+        if (++enableFrame > kLastFrame)
             InitNumber();
     }
 }
 
 void ScoreDeadEnemy::BeginShowing()
 {
-    switch (m_player->GetModeState()) {
+    switch (player->GetModeState()) {
     case Ship::MODE_STATE_NORMAL:
         transform.SetLocalScale(1);
         break;
@@ -76,8 +76,8 @@ void ScoreDeadEnemy::BeginShowing()
         transform.SetLocalScale(1.4f);
         break;
     }
-    m_posVec = transform.Position();
-    m_isNumSet = true;
+    posVec = transform.Position();
+    isNumSet = true;
 }
 
 } // namespace lf

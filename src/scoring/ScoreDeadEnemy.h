@@ -23,15 +23,15 @@ private:
     Routine ProcessMove();
     void BeginShowing();
 
-    Ref<NumberRender> m_scoreNumber;
-    Ref<Hero> m_player;
-    Vec3 m_posVec;
-    int m_dir = 0;
-    bool m_isStart = false;
-    bool m_isNumSet = false;
-    int m_enableFrame = 0;
-    int m_number = 0;
-    int m_targetNum = 0;
+    Ref<NumberRender> scoreNumber;
+    Ref<Hero> player;
+    Vec3 posVec;
+    int dir = 0;
+    bool isStart = false;
+    bool isNumSet = false;
+    int enableFrame = 0;
+    int number = 0;
+    int targetNum = 0;
 };
 
 } // namespace lf

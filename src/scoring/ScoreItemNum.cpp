@@ -16,41 +16,41 @@ constexpr float kDrag = 0.01f;
 
 void ScoreItemNum::SetNumber(int num)
 {
-    m_number = std::min(num, kMostPoints);
+    number = std::min(num, kMostPoints);
     gameObject.SetActive(true);
-    m_isStart = true;
+    isStart = true;
     StartRoutine(ProcessMove());
 }
 
 void ScoreItemNum::InitNumber()
 {
-    m_speed = kBurstSpeed;
-    m_dir = Random::Below(0, 360);
-    m_isStart = false;
-    m_isNumSet = false;
+    speed = kBurstSpeed;
+    dir = Random::Below(0, 360);
+    isStart = false;
+    isNumSet = false;
     gameObject.SetActive(false);
 }
 
 void ScoreItemNum::Start()
 {
-    m_scoreNumber = FindChild<NumberRender>("NumberRender");
-    m_sfxPlayer = Find<FxSoundPlayer>("SFXPlayer");
+    scoreNumber = FindChild<NumberRender>("NumberRender");
+    sfxPlayer = Find<FxSoundPlayer>("SFXPlayer");
     InitNumber();
 }
 
 Routine ScoreItemNum::ProcessMove()
 {
-    m_sfxPlayer->PlayFxSound(FxSoundPlayer::GET_SOUL);
-    while (m_isStart) {
+    sfxPlayer->PlayFxSound(FxSoundPlayer::GET_SOUL);
+    while (isStart) {
         co_await NextFrame();
-        if (!std::exchange(m_isNumSet, true)) {
-            m_posVec = transform.Position();
-            m_scoreNumber->SetNumber(m_number);
+        if (!std::exchange(isNumSet, true)) {
+            posVec = transform.Position();
+            scoreNumber->SetNumber(number);
         }
-        m_posVec += Vec3(Util::GetCosValue(m_dir), Util::GetSinValue(m_dir), 0) * m_speed;
-        transform.SetLocalPosition(m_posVec);
-        m_speed -= kDrag;
-        if (m_speed <= -kDrag)
+        posVec += Vec3(Util::GetCosValue(dir), Util::GetSinValue(dir), 0) * speed;
+        transform.SetLocalPosition(posVec);
+        speed -= kDrag;
+        if (speed <= -kDrag)
             InitNumber();
     }
 }

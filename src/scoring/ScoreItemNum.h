@@ -21,14 +21,14 @@ private:
 
     Routine ProcessMove();
 
-    Ref<NumberRender> m_scoreNumber;
-    Ref<FxSoundPlayer> m_sfxPlayer;
-    Vec3 m_posVec;
-    float m_speed = 0;
-    int m_dir = 0;
-    bool m_isStart = false;
-    bool m_isNumSet = false;
-    int m_number = 0;
+    Ref<NumberRender> scoreNumber;
+    Ref<FxSoundPlayer> sfxPlayer;
+    Vec3 posVec;
+    float speed = 0;
+    int dir = 0;
+    bool isStart = false;
+    bool isNumSet = false;
+    int number = 0;
 };
 
 } // namespace lf

@@ -13,11 +13,11 @@ namespace lf {
 
 void ScoreSoulManager::SpawnScoreSoul(Vec3 pos, int state)
 {
-    const Ref<ScoreCoin>* next = m_scoreSoulList.TakeThenAdvance();
+    const Ref<ScoreCoin>* next = scoreSoulList.TakeThenAdvance();
     if (!next)
         return;
     ScoreCoin& coin = **next;
-    const int mode = m_player->GetModeState();
+    const int mode = player->GetModeState();
     coin.SetSoulColMode(mode);
 
     const bool doShotsFreeSouls = !EnvValue::IS_COOP_MODE && mode != Ship::MODE_STATE_NORMAL;
@@ -27,18 +27,18 @@ void ScoreSoulManager::SpawnScoreSoul(Vec3 pos, int state)
 
 int ScoreSoulManager::FlyingCoinCount() const
 {
-    return static_cast<int>(std::ranges::count_if(m_scoreSoulList, &ScoreCoin::IsFlying));
+    return static_cast<int>(std::ranges::count_if(scoreSoulList, &ScoreCoin::IsFlying));
 }
 
 void ScoreSoulManager::Start()
 {
-    m_player = Find<Hero>("Hero");
+    player = Find<Hero>("Hero");
     StartRoutine(CreateScoreSoul());
 }
 
 void ScoreSoulManager::Update()
 {
-    for (const Ref<ScoreCoin>& coin : m_scoreSoulList)
+    for (const Ref<ScoreCoin>& coin : scoreSoulList)
         coin->UpdateSoul(m_payees);
 }
 
@@ -52,7 +52,7 @@ Routine ScoreSoulManager::CreateScoreSoul()
         m_payees.ingameUI = Find<InGameUI>("InGameUI");
 
     for (int i = 0; i < scoreItemCount; ++i)
-        m_scoreSoulList.Add(Instantiate<ScoreCoin>(scoreSoul));
+        scoreSoulList.Add(Instantiate<ScoreCoin>(scoreSoul));
 }
 
 } // namespace lf

@@ -27,9 +27,9 @@ private:
 
     Routine CreateScoreSoul();
 
-    Ref<Hero> m_player;
+    Ref<Hero> player;
     ScoreCoin::Payees m_payees;
-    Ring<Ref<ScoreCoin>> m_scoreSoulList;
+    Ring<Ref<ScoreCoin>> scoreSoulList;
 };
 
 } // namespace lf

@@ -6,7 +6,9 @@
 #include "core/sprites/AnimatedSprite2.h"
 #include "core/tween/DirectionObject.h"
 #include "core/tween/DirectionUtil.h"
+#include "core/tween/LabelFadeColor.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/Label.h"
 #include "scenes/Stagecraft.h"
 #include "support/EngineTest.h"
 
@@ -121,6 +123,19 @@ TEST_F(TweenTest, PauseHoldsMovesButNotFades)
     EXPECT_THAT(Trace(1, objectX), AreNear({10}));
 }
 
+TEST_F(TweenTest, ANoPauseMoveRunsThroughThePauseButNeedsAnActiveObject)
+{
+    Broadcast(Message::OnPauseGame);
+    tween.StartMove(Vec3(10, 0, 0), 0.1f, false, true);
+    EXPECT_THAT(Trace(3, objectX), AreNear({0, 1, 2}));
+
+    tween.StopMove();
+    RunFrames();
+    object.SetActive(false);
+    tween.StartMove(Vec3(-10, 0, 0), 0.5f, false, true);
+    EXPECT_FALSE(tween.IsMove());
+}
+
 TEST_F(TweenTest, AFadeOutEndsSwitchedOff)
 {
     tween.StartAlpha(false, 0.3f);
@@ -129,6 +144,25 @@ TEST_F(TweenTest, AFadeOutEndsSwitchedOff)
     EXPECT_FALSE(sprite.IsEnabled());
     tween.StartAlpha(true, 1);
     EXPECT_TRUE(sprite.IsEnabled());
+}
+
+TEST_F(MotionTest, ALabelFadeStepsThroughThePauseAndEndsOnItsFloor)
+{
+    auto& label = object.AddComponent<Label>("灯", TextStyle{.size = 20});
+    auto& fade = object.AddComponent<LabelFadeColor>();
+    const auto alpha = [&] { return label.color.a; };
+    label.color.a = 0;
+    Broadcast(Message::OnPauseGame);
+    fade.StartAlpha(true, 0.3f);
+    EXPECT_THAT(Trace(5, alpha), AreNear({0.3f, 0.6f, 0.9f, 1.2f, 1.2f}));
+
+    fade.StartAlpha(false, 0.5f, 1, 0.1f);
+    EXPECT_THAT(Trace(4, alpha), AreNear({0.7f, 0.2f, 0.1f, 0.1f}));
+
+    // Two fades at once both step the one alpha.
+    fade.StartAlpha(true, 0.2f);
+    fade.StartAlpha(true, 0.2f);
+    EXPECT_THAT(Trace(3, alpha), AreNear({0.5f, 0.9f, 1.3f}));
 }
 
 TEST_F(TweenTest, AMoveInThePlaneTakesTheDepthOfTheLastDepthMove)

@@ -1,5 +1,7 @@
 #include "core/tween/DirectionObject.h"
 
+#include "core/tween/AlphaFade.h"
+
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace lf {
@@ -62,10 +64,23 @@ void DirectionObject::BeginMove(MoveKind kind, Vec3 pos, float moveSpeed, bool i
     isLocalPos = isLocal;
     moveDistance = 0;
     isStartMove = true;
-    StartRoutine(ProcessMove(kind));
+    switch (kind) {
+    case MoveKind::Plane:
+        StartRoutine(ProcessMove());
+        break;
+    case MoveKind::NoPause:
+        StartRoutine(ProcessMoveNoPause());
+        break;
+    case MoveKind::ChangeSpeed:
+        StartRoutine(ProcessMoveChangeSpeed());
+        break;
+    case MoveKind::Depth:
+        StartRoutine(ProcessMoveZ());
+        break;
+    }
 }
 
-Routine DirectionObject::ProcessMove(MoveKind kind)
+Routine DirectionObject::RunMove(MoveKind kind)
 {
     while (isStartMove) {
         co_await NextFrame();
@@ -124,13 +139,10 @@ Routine DirectionObject::ProcessAlpha()
 {
     while (isAlphaStart) {
         co_await NextFrame();
-        color.a += isAlphaShow ? alphaSpeed : -alphaSpeed;
-        if (isAlphaShow && color.a >= m_maxAlpha) {
+        if (StepAlphaFade(color.a, isAlphaShow, alphaSpeed, m_maxAlpha, m_minAlpha)) {
             isAlphaStart = false;
-        } else if (!isAlphaShow && color.a <= m_minAlpha) {
-            color.a = m_minAlpha;
-            isAlphaStart = false;
-            Sprite().SetEnabled(false);
+            if (!isAlphaShow)
+                Sprite().SetEnabled(false);
         }
         Sprite().color = color;
     }

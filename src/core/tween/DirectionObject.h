@@ -52,7 +52,12 @@ private:
     void Awake() override;
 
     void BeginMove(MoveKind kind, Vec3 pos, float moveSpeed, bool isLocal);
-    Routine ProcessMove(MoveKind kind);
+    // One routine per kind of move; all four share the steps of `RunMove`.
+    Routine ProcessMove() { return RunMove(MoveKind::Plane); }
+    Routine ProcessMoveNoPause() { return RunMove(MoveKind::NoPause); }
+    Routine ProcessMoveChangeSpeed() { return RunMove(MoveKind::ChangeSpeed); }
+    Routine ProcessMoveZ() { return RunMove(MoveKind::Depth); }
+    Routine RunMove(MoveKind kind);
     void StepMove(float& progress, float step, bool movesInDepth);
     void Place(Vec3 position);
     Routine ProcessAlpha();

@@ -1,5 +1,7 @@
 #include "core/tween/LabelFadeColor.h"
 
+#include "core/tween/AlphaFade.h"
+
 #include "engine/ui/Label.h"
 
 namespace lf {
@@ -20,10 +22,9 @@ Routine LabelFadeColor::ProcessAlpha()
     const Ref<Label> label = GetComponent<Label>();
     while (isAlphaStart) {
         co_await NextFrame();
-        color.a = isAlphaShow ? color.a + alphaSpeed : std::max(color.a - alphaSpeed, m_minAlpha);
-        label->color = color;
-        if (isAlphaShow ? color.a >= m_maxAlpha : color.a <= m_minAlpha)
+        if (StepAlphaFade(color.a, isAlphaShow, alphaSpeed, m_maxAlpha, m_minAlpha))
             isAlphaStart = false;
+        label->color = color;
     }
 }
 
