@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace lf {
@@ -13,6 +15,8 @@ struct Peaks {
     int enemyBullets = 0;
     int coins = 0;
     int drawCalls = 0;
+    // Of the atlas pages that one scene held on the display at once.
+    std::int64_t textureBytes = 0;
 };
 
 // Something attached to a run that sets it up, plays it or watches it.
