@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <span>
@@ -16,6 +18,8 @@ struct Peaks {
     int enemyBullets = 0;
     int coins = 0;
     int drawCalls = 0;
+    // Of the atlas pages that one scene held on the display at once.
+    std::int64_t textureBytes = 0;
 };
 
 // The objects active at the end of a frame, in creation order. Finding them takes a walk over all

@@ -161,6 +161,8 @@ private:
     void CountDrawCalls()
     {
         m_report.peak.drawCalls = std::max(m_report.peak.drawCalls, m_display->DrawCalls());
+        m_report.peak.textureBytes =
+            std::max(m_report.peak.textureBytes, static_cast<std::int64_t>(m_display->TextureBytes()));
     }
 
     void Conclude()

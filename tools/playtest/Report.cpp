@@ -47,7 +47,10 @@ std::string Report::ToJson() const
         {"digest", fmt::format("{:016x}", digest)},
         {"settings", Json::parse(settingsJson)},
         {"peak",
-         {{"enemy_bullets", peak.enemyBullets}, {"coins", peak.coins}, {"draw_calls", peak.drawCalls}}},
+         {{"enemy_bullets", peak.enemyBullets},
+          {"coins", peak.coins},
+          {"draw_calls", peak.drawCalls},
+          {"texture_bytes", peak.textureBytes}}},
         {"step_us", TimingToJson(step)},
         {"draw_us", TimingToJson(draw)},
     };

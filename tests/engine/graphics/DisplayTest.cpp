@@ -120,6 +120,27 @@ TEST_F(DisplayTest, MaterialsWrapAndFillClockwise)
     EXPECT_THAT(Seen(-1, 1), Is(kBlack));
 }
 
+TEST_F(DisplayTest, TextureBytesCountTheDrawnPagesOfTheSceneOnce)
+{
+    Texture wide{.width = 8, .height = 2, .pixels = std::vector<std::uint8_t>(8 * 2 * 4, 255)};
+    Picture band{.texture = &wide, .region = {0, 0, 1, 1}, .bounds = Rect::Centred({2, 1})};
+    Flag();
+    display.Draw();
+    display.Draw();
+    EXPECT_EQ(display.TextureBytes(), 1 * 64 * 4);
+    NewObject("band", {3, 0, 0}).AddComponent<SpriteRenderer>(&band);
+    display.Draw();
+    EXPECT_EQ(display.TextureBytes(), 1 * 64 * 4 + 8 * 2 * 4);
+
+    world.AddScene("next", [&] {
+        NewObject("camera", {0, 0, -10}).AddComponent<Camera>();
+        NewObject("band").AddComponent<SpriteRenderer>(&band);
+    });
+    world.LoadSceneNow("next");
+    display.Draw();
+    EXPECT_EQ(display.TextureBytes(), 8 * 2 * 4);
+}
+
 TEST_F(DisplayTest, AScreenRayHitsTheNearestColliderOfItsLayers)
 {
     NewObject("plane").AddComponent<PlaneCollider>();
