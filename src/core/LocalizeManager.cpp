@@ -14,6 +14,7 @@ namespace lf {
 namespace {
 
 std::map<std::string, std::string, std::less<>> g_localDic;
+std::string g_tableName; // for the messages
 
 struct Language {
     const char* table;
@@ -47,9 +48,12 @@ void LocalizeManager::Start()
 void LocalizeManager::SetLocalizeData()
 {
     const Language language = LanguageOf(CustomPlayerPrefs::GetInt(PrefKey::LANGUAGE_STATE));
+    g_tableName = language.table;
     if (const auto table = FindText(language.table)) {
         LoadTable(*table);
         SetTextRegion(language.region);
+    } else {
+        Log::Error("there is no text table \"{}\"", language.table);
     }
 }
 
@@ -58,7 +62,7 @@ void LocalizeManager::LoadTable(std::string_view csv)
     g_localDic.clear();
     for (const CsvRow& row : ParseCsv(csv)) {
         if (!g_localDic.emplace(row.front(), row.size() > 1 ? row[1] : "").second)
-            Log::Error("the text key \"{}\" is repeated", row.front());
+            Log::Error("\"{}\": the text key \"{}\" is repeated", g_tableName, row.front());
     }
 }
 
@@ -66,7 +70,7 @@ std::string LocalizeManager::GetExplain(std::string_view IndexString)
 {
     if (const auto entry = g_localDic.find(IndexString); entry != g_localDic.end())
         return entry->second;
-    Log::Error("no text for the key \"{}\"", IndexString);
+    Log::Error("\"{}\" has no text for the key \"{}\"", g_tableName, IndexString);
     return std::string(IndexString);
 }
 
