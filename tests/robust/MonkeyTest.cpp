@@ -21,6 +21,11 @@ const Start kStarts[] = {
     {"Credits", "credits", 0},
 };
 
+void PrintTo(const Start& start, std::ostream* out)
+{
+    *out << start.name;
+}
+
 class MonkeyTest : public testing::TestWithParam<Start> {};
 
 TEST_P(MonkeyTest, LogsNoErrorWhateverItPresses)
