@@ -11,6 +11,8 @@ namespace lf {
 
 namespace {
 
+std::string g_tableName; // for the messages
+
 struct Language {
     const char* table;
     TextRegion region = TextRegion::Japan;
@@ -43,9 +45,12 @@ void LocalizeManager::Start()
 void LocalizeManager::SetLocalizeData()
 {
     const Language language = LanguageOf(CustomPlayerPrefs::GetInt(PrefKey::LANGUAGE_STATE));
+    g_tableName = language.table;
     if (const auto table = FindText(language.table)) {
         LoadTable(*table);
         SetTextRegion(language.region);
+    } else {
+        Log::Error("there is no text table \"{}\"", language.table);
     }
 }
 
@@ -56,7 +61,7 @@ void LocalizeManager::LoadTable(std::string_view csv)
         if (row.empty())
             continue;
         if (!m_localDic.emplace(row.front(), row.size() > 1 ? row[1] : "").second)
-            Log::Error("the text key \"{}\" is repeated", row.front());
+            Log::Error("\"{}\": the text key \"{}\" is repeated", g_tableName, row.front());
     }
 }
 
@@ -64,7 +69,7 @@ std::string LocalizeManager::GetExplain(std::string_view IndexString)
 {
     if (const auto entry = m_localDic.find(IndexString); entry != m_localDic.end())
         return entry->second;
-    Log::Error("no text for the key \"{}\"", IndexString);
+    Log::Error("\"{}\" has no text for the key \"{}\"", g_tableName, IndexString);
     return std::string(IndexString);
 }
 

@@ -3,6 +3,7 @@
 #include "core/EnvValue.h"
 #include "core/LocalizeManager.h"
 #include "core/lifetime/DontDestroy.h"
+#include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "frontend/title/logo/TitleLogo.h"
 #include "scenes/credits/CreditsScene.h"
@@ -25,6 +26,7 @@ void RegisterScenes(World& world)
     LocalizeManager::Reset();
     DontDestroy::Reset();
     TitleLogo::Reset();
+    CustomPlayerPrefs::ForgetImpossibleValues();
 
     // The order gives the build indices.
     world.AddScene("title", BuildTitleScene);

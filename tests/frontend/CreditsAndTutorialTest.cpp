@@ -45,6 +45,7 @@ TEST_F(CreditsTest, TextsFillColumnsFromTheLeftAndAnUnknownStyleIsOnlyReported)
     roll->credits = R"(|\text{"missing"}first|\text{"right"}second)";
     RunFrames();
     EXPECT_TRUE(TakeError("missing"));
+    EXPECT_TRUE(TakeError("never end"));
 
     const std::vector<Label*> labels = FindAllOfType<Label>();
     ASSERT_EQ(labels.size(), 2u);

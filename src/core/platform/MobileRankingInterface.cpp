@@ -21,8 +21,18 @@ std::int64_t PlatformValue(std::string_view score)
 
 MobileRankingInterface::MobileRankingInterface(GameServices& services) : m_services(services)
 {
-    for (const CsvRow& row : ParseCsv(LoadText("Leaderboards")))
-        m_leaderboards.push_back({.id = row.at(0), .title = row.at(1)});
+    // A damaged table leaves the modes it misses without a board, rather than the game without a title.
+    for (const CsvRow& row : ParseCsv(LoadText("Leaderboards"))) {
+        if (row.size() < 2)
+            Log::Error("\"Leaderboards\", line {}: an identifier and a title are needed",
+                       m_leaderboards.size() + 1);
+        m_leaderboards.push_back({.id = row.at(0), .title = row.size() > 1 ? row[1] : row.front()});
+    }
+    if (std::ssize(m_leaderboards) < kRankedModeCount) {
+        Log::Error("\"Leaderboards\" names {} of the {} leaderboards", m_leaderboards.size(),
+                   kRankedModeCount);
+        m_leaderboards.resize(kRankedModeCount);
+    }
 }
 
 void MobileRankingInterface::Init()

@@ -1,6 +1,11 @@
 #include "core/prefs/CustomPlayerPrefs.h"
 
+#include "core/Difficulty.h"
+#include "core/EnvValue.h"
 #include "core/prefs/EnginePlayerPrefs.h"
+#include "engine/settings/Settings.h"
+
+#include <fmt/format.h>
 
 namespace lf::CustomPlayerPrefs {
 namespace {
@@ -86,6 +91,31 @@ std::uint64_t GetScore(std::string_view key)
 void SetScore(std::string_view key, std::uint64_t score)
 {
     SetString(key, std::to_string(score));
+}
+
+void ForgetImpossibleValues()
+{
+    struct Range {
+        const char* key;
+        int low, high;
+    };
+    static constexpr Range kRanges[] = {
+        {PrefKey::STAGENUM, 0, 4},
+        {PrefKey::DIFFICULT, DIFFICULTY_EASY, DIFFICULTY_EXTREME},
+        {PrefKey::HEROINDEX, EnvValue::HERO_INDEX_ZIVUVIR, EnvValue::HERO_INDEX_GIRL},
+        {PrefKey::GAMEMODE, EnvValue::GAME_MODE_ARCADE, EnvValue::GAME_MODE_LOCALCOOP},
+    };
+    std::string reasons;
+    for (const Range& range : kRanges) {
+        const int value = GetInt(range.key, range.low);
+        if (value >= range.low && value <= range.high)
+            continue;
+        reasons += fmt::format("{}{} is {}, not {} to {}", reasons.empty() ? "" : "; ", range.key, value,
+                               range.low, range.high);
+        DeleteKey(range.key);
+    }
+    if (!reasons.empty())
+        Settings::Current().SetFileAside(reasons);
 }
 
 } // namespace lf::CustomPlayerPrefs

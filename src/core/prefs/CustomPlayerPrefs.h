@@ -21,6 +21,10 @@ void SetFloat(std::string_view key, float value);
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);
 
+// Forgets the stored values that no play leaves behind, such as a stage past the last, so that a damaged
+// file cannot lead the game astray; the file that held them is set aside. For the start of a run.
+void ForgetImpossibleValues();
+
 // For the numbers that outgrow an int and are kept as decimal text; see `ParseScore`.
 std::uint64_t GetScore(std::string_view key);
 void SetScore(std::string_view key, std::uint64_t score);

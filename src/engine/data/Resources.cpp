@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/base/AssetPath.h"
 #include "engine/data/Files.h"
+#include "engine/text/Utf8.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -15,13 +16,30 @@ std::string ResourcePath(std::string_view file)
     return AssetPath(fmt::format("resources/{}", file));
 }
 
-// Some editors put a byte-order mark in front of UTF-8.
+// The line of the first byte that is not UTF-8, or 0 if all of them are.
+int FirstMalformedLine(std::string_view text)
+{
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    int line = 1;
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t character = Utf8::TakeFirst(text);
+        if (character == U'\uFFFD' && !rest.starts_with(kReplacement))
+            return line;
+        line += character == U'\n';
+    }
+    return 0;
+}
+
+// Some editors put a byte-order mark in front of UTF-8. Damaged bytes are shown as they come, but said.
 std::string ReadText(const std::string& path)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string text = ReadFile(path);
     if (text.starts_with(kByteOrderMark))
         text.erase(0, kByteOrderMark.size());
+    if (const int line = FirstMalformedLine(text))
+        Log::Error("{}, line {}: this is not UTF-8 text", path, line);
     return text;
 }
 

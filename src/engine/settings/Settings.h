@@ -37,12 +37,14 @@ public:
 
     // Writes the file if anything has changed. A failure is a warning, and the next save tries again.
     void Save();
+    // Renames the file, with a warning that gives the reason, so that no save overwrites it. The values
+    // read stay.
+    void SetFileAside(std::string_view reason);
     std::string ToJson() const;
 
 private:
     void Set(std::string_view key, Value value);
     void Load();
-    void SetFileAside(std::string_view reason);
 
     std::string m_path;
     std::map<std::string, Value, std::less<>> m_values;

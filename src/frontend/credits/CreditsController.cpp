@@ -30,7 +30,7 @@ void CreditsController::onCreditEvent(const std::string& eventName)
         if (eventName == "image" + std::to_string(i + 1))
             changeBgImame(images[i], i == 0);
     }
-    if (eventName == "finish")
+    if (eventName == CreditsRoll::kFinishEvent)
         FadeOut();
 }
 

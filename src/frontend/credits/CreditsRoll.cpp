@@ -57,6 +57,14 @@ void CreditsRoll::Play()
     creditLines.clear();
     for (const auto line : std::views::split(credits, '\n'))
         creditLines.emplace_back(line.begin(), line.end());
+    const auto finishes = [](const std::string& line) {
+        return std::ranges::any_of(ParseCreditsLine(line), [](const CreditsToken& token) {
+            return token.kind == CreditsToken::Kind::Command && token.text == "event" &&
+                   token.argument == kFinishEvent;
+        });
+    };
+    if (!std::ranges::any_of(creditLines, finishes))
+        Log::Error("the credits have no line \\event{{\"{}\"}}, so they never end", kFinishEvent);
     currentLineIndex = 0;
     m_playTime = nextShowTime = 0;
     m_isPlaying = true;

@@ -23,6 +23,8 @@ public:
         Ref<Image> image;
     };
     using EventCallback = Event<const std::string&>;
+    // The event of the last line, after which the screen moves on.
+    static constexpr std::string_view kFinishEvent = "finish";
 
     std::vector<TextPair> textPrefabs; // the first is the default style
     std::vector<ImagePair> imagePrefabs;
@@ -32,7 +34,7 @@ public:
     float columnSpace = 20; // the inset of left- and right-aligned text
     EventCallback eventCallback;
 
-    // From the first line.
+    // From the first line. A text that never raises `kFinishEvent` is an error: only a key would end it.
     void Play();
     // Also clears the screen.
     void Stop();

@@ -61,7 +61,7 @@ void TitleCredits::Update()
 
 void TitleCredits::OnCreditsEvent(const std::string& eventName)
 {
-    if (eventName == "finish")
+    if (eventName == CreditsRoll::kFinishEvent)
         LoadNextScene();
 }
 
