@@ -120,6 +120,22 @@ TEST_F(DisplayTest, MaterialsWrapAndFillClockwise)
     EXPECT_THAT(Seen(-1, 1), Is(kBlack));
 }
 
+TEST_F(DisplayTest, APageThatCannotBeReadIsNamedAndTheRestIsDrawn)
+{
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error)
+            errors.emplace_back(line);
+    });
+    const Texture lost{.width = 8, .height = 8, .path = "/no/such/page.png"};
+    const Picture missing{.texture = &lost, .region = {0, 0, 1, 1}, .bounds = Rect::Centred({4, 4})};
+    NewObject("lost", {-5, 0, 0}).AddComponent<SpriteRenderer>(&missing);
+    Square(kGreen, {5, 0, 0});
+    EXPECT_THAT(Seen(5, 0), Is(kGreen));
+    EXPECT_THAT(Seen(-5, 0), Is(kBlack));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("/no/such/page.png")));
+}
+
 TEST_F(DisplayTest, AScreenRayHitsTheNearestColliderOfItsLayers)
 {
     NewObject("plane").AddComponent<PlaneCollider>();
