@@ -104,10 +104,11 @@ TEST(PlaytestTest, ABadScriptLineIsQuoted)
 TEST(PlaytestTest, BadFlagsFailAndNameTheCulprit)
 {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"--nonsense", "--nonsense"},      {"--scene=attic", "attic"},
-        {"--until=attic", "attic"},        {"--set=LIFECOUNT=many", "=many"},
-        {"--shot=0:a.png", "0:a.png"},     {"--input=/no/script", "/no/script"},
-        {"--trace=/no/trace", "/no/trace"}};
+        {"--nonsense", "--nonsense"},       {"--scene=attic", "attic"},
+        {"--until=attic", "attic"},         {"--set=LIFECOUNT=many", "=many"},
+        {"--shot=0:a.png", "0:a.png"},      {"--input=/no/script", "/no/script"},
+        {"--trace=/no/trace", "/no/trace"}, {"--size=768", "768"},
+        {"--size=0x1024", "0x1024"}};
     for (const auto& [flag, culprit] : cases) {
         const char* arguments[] = {"playtest", "--frames=1", flag};
         std::ostringstream out;
@@ -115,6 +116,28 @@ TEST(PlaytestTest, BadFlagsFailAndNameTheCulprit)
         EXPECT_NE(RunCommandLine(std::size(arguments), arguments, out, err), 0) << flag;
         EXPECT_THAT(err.str(), HasSubstr(culprit));
     }
+}
+
+// The width and height of a PNG file, from its header.
+std::pair<int, int> SizeOfPng(const std::string& path)
+{
+    const std::string bytes = ReadFile(path);
+    const auto at = [&](std::size_t offset) {
+        int value = 0;
+        for (std::size_t i = offset; i < offset + 4; ++i)
+            value = value * 256 + static_cast<unsigned char>(bytes.at(i));
+        return value;
+    };
+    return {at(16), at(20)};
+}
+
+TEST(PlaytestDrawTest, ShotsHaveTheSizeAskedFor)
+{
+    const TemporaryFolder folder;
+    const Report report =
+        RunMiniature({.shots = {{2, folder.PathOf("small.png")}}, .drawWidth = 120, .drawHeight = 100});
+    EXPECT_THAT(report.errors, ElementsAre());
+    EXPECT_EQ(SizeOfPng(folder.PathOf("small.png")), std::make_pair(120, 100));
 }
 
 } // namespace

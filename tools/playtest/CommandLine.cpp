@@ -26,6 +26,25 @@ void AddPairFlag(CLI::App& app, const std::string& flag, const std::string& form
     app.add_option_function<std::vector<std::string>>(flag, takeAll, help)->type_name(form);
 }
 
+// The picture is letterboxed into whatever size is asked for.
+void AddSizeFlag(CLI::App& app, Options& options)
+{
+    app.add_option_function<std::string>(
+           "--size",
+           [&](const std::string& value) {
+               const auto split = value.find('x');
+               const std::optional<int> width = ParseNumber<int>(value.substr(0, split));
+               const std::optional<int> height =
+                   split == value.npos ? std::nullopt : ParseNumber<int>(value.substr(split + 1));
+               if (!width || !height || *width < 1 || *height < 1 || *width > 8192 || *height > 8192)
+                   throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, not \"" + value + '"');
+               options.drawWidth = *width;
+               options.drawHeight = *height;
+           },
+           "Draw on this many pixels (default 960x1280)")
+        ->type_name("WxH");
+}
+
 void AddFlags(CLI::App& app, Options& options)
 {
     app.add_option("--scene", options.scene, "The first scene")->capture_default_str();
@@ -68,6 +87,7 @@ void AddFlags(CLI::App& app, Options& options)
                 });
     app.add_flag("--draw", options.draw, "Draw every frame off screen");
     app.add_flag("--window", options.window, "Play by hand in a window, in real time");
+    AddSizeFlag(app, options);
     app.add_option("--trace", options.traceFile, "Write one line of JSON a frame to this file");
     app.add_flag_callback(
         "--verbose", [] { Log::SetLevel(Log::Level::Debug); }, "Print the whole log");

@@ -36,6 +36,8 @@ struct Options {
     std::vector<Shot> shots;
     bool draw = false;
     bool window = false;
+    int drawWidth = 960; // in pixels, of what `draw` and `shots` draw on
+    int drawHeight = 1280;
     std::string traceFile;
 };
 

@@ -73,9 +73,13 @@ private:
                 throw std::runtime_error("cannot write " + m_options.traceFile);
         }
         if (m_options.window)
-            m_display.emplace(Display::Options{.title = "Lanternfall playtest", .waitsForRefresh = true});
+            m_display.emplace(Display::Options{.title = "Lanternfall playtest",
+                                               .width = m_options.drawWidth,
+                                               .height = m_options.drawHeight,
+                                               .waitsForRefresh = true});
         else if (m_options.draw || !m_options.shots.empty())
-            m_display.emplace(Display::Options{.isOffscreen = true});
+            m_display.emplace(Display::Options{
+                .width = m_options.drawWidth, .height = m_options.drawHeight, .isOffscreen = true});
     }
 
     void RequireScene(const std::string& name) const

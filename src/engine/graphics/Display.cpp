@@ -8,8 +8,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 namespace lf {
 namespace {
@@ -77,6 +79,8 @@ Display::Video::~Video()
 
 Display::Display(const Options& options) : m_video(options.isOffscreen)
 {
+    // Before pages are decoded in several threads, which would race to load the PNG reader.
+    IMG_Init(IMG_INIT_PNG);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -114,6 +118,7 @@ void Display::Draw()
     SDL_RenderClear(renderer);
 
     const DrawList& list = m_painter.Paint(float(picture.h) / Screen::kHeight);
+    DecodeNewPages(list);
     for (const DrawList::Batch& batch : list.batches) {
         SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
         if (batch.texture && !texture)
@@ -193,6 +198,36 @@ std::size_t Display::TextureBytes() const
     return bytes;
 }
 
+// The first frame of a scene shows a dozen pages or more, which would otherwise be read one by one.
+void Display::DecodeNewPages(const DrawList& list)
+{
+    std::vector<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.batches) {
+        const Texture* page = batch.texture;
+        if (page && !page->path.empty() && !m_uploads.contains(page) && !std::ranges::count(pages, page))
+            pages.push_back(page);
+    }
+    if (pages.size() < 2)
+        return;
+
+    std::vector<SDL_Surface*> surfaces(pages.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t i; (i = next++) < pages.size();)
+            surfaces[i] = IMG_Load(pages[i]->path.c_str());
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>(pages.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < helpers; ++i)
+            threads.emplace_back(decode);
+        decode();
+    }
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        m_decoded[pages[i]].reset(surfaces[i]);
+}
+
 SDL_Texture* Display::Uploaded(const Texture& texture)
 {
     const auto [entry, isNew] = m_uploads.try_emplace(&texture);
@@ -206,7 +241,11 @@ Display::Owned<SDL_Texture> Display::Load(const Texture& texture)
 {
     Owned<SDL_Texture> loaded;
     if (!texture.path.empty()) {
-        loaded.reset(IMG_LoadTexture(m_renderer.get(), texture.path.c_str()));
+        // A page that failed to decode is read again here, for the error to be told in this thread.
+        if (const auto decoded = m_decoded.extract(&texture); decoded && decoded.mapped())
+            loaded.reset(SDL_CreateTextureFromSurface(m_renderer.get(), decoded.mapped().get()));
+        else
+            loaded.reset(IMG_LoadTexture(m_renderer.get(), texture.path.c_str()));
     } else {
         loaded.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        texture.width, texture.height));

@@ -74,6 +74,7 @@ private:
         int version = 0;
     };
 
+    void DecodeNewPages(const DrawList& list);
     SDL_Texture* Uploaded(const Texture& texture);
     Owned<SDL_Texture> Load(const Texture& texture);
 
@@ -81,6 +82,7 @@ private:
     Owned<SDL_Window> m_window;
     Owned<SDL_Renderer> m_renderer;
     std::unordered_map<const Texture*, Upload> m_uploads;
+    std::unordered_map<const Texture*, Owned<SDL_Surface>> m_decoded; // read, not yet uploaded
     std::uint64_t m_uploadsScene = 0; // the scene load that they were drawn in
     ScenePainter m_painter;
     int m_drawCalls = 0;

@@ -1,8 +1,10 @@
+#include "engine/animation/Rig.h"
 #include "engine/data/Csv.h"
 #include "engine/data/Json.h"
 #include "engine/data/Numbers.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Xml.h"
+#include "engine/graphics/Picture.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +86,14 @@ TEST_F(ResourcesTest, AMissingTextIsNamedAndADataFileReadsBack)
     EXPECT_THAT([] { ReadDataFile("Drafts/Nothing.xml"); }, FailsWith("Drafts/Nothing.xml"));
     WriteDataFile("Drafts/Nothing.xml", "\xEF\xBB\xBF<A/>");
     EXPECT_EQ(ReadDataFile("Drafts/Nothing.xml"), "<A/>");
+}
+
+TEST_F(ResourcesTest, AMissingPictureOrRigNamesItsFile)
+{
+    EXPECT_EQ(FindPicture("nowhere/thing"), nullptr);
+    EXPECT_TRUE(TakeError("art/nowhere/thing.svg"));
+    EXPECT_EQ(FindRig("nowhere/puppet"), nullptr);
+    EXPECT_TRUE(TakeError("art/nowhere/puppet.rig.json"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/graphics/Display.h"
 
+#include "engine/data/Files.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Raycast.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/World.h"
 
 #include <gmock/gmock.h>
+
+#include <deque>
 
 namespace lf {
 namespace {
@@ -139,6 +142,42 @@ TEST_F(DisplayTest, TextureBytesCountTheDrawnPagesOfTheSceneOnce)
     world.LoadSceneNow("next");
     display.Draw();
     EXPECT_EQ(display.TextureBytes(), 8 * 2 * 4);
+}
+
+TEST_F(DisplayTest, PagesReadTogetherAreEachDrawnAndOneThatCannotBeReadIsNamed)
+{
+    const TemporaryFolder folder;
+    const auto savePage = [&](Color color, const std::string& name) {
+        GameObject& square = Square(color).gameObject;
+        display.Draw();
+        display.SavePng(folder.PathOf(name));
+        square.SetActive(false);
+        return Texture{.width = 300, .height = 200, .path = folder.PathOf(name)};
+    };
+    const Texture red = savePage(kRed, "red.png");
+    const Texture blue = savePage(kBlue, "blue.png");
+    const Texture lost{.width = 8, .height = 8, .path = folder.PathOf("lost.png")};
+    const Texture green = savePage(kGreen, "green.png");
+
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error)
+            errors.emplace_back(line);
+    });
+    // The middle of each page, where its square was.
+    std::deque<Picture> pictures;
+    float x = -6;
+    for (const Texture* page : {&red, &blue, &lost, &green}) {
+        pictures.push_back(
+            {.texture = page, .region = {0.45f, 0.45f, 0.1f, 0.1f}, .bounds = Rect::Centred({2, 2})});
+        NewObject("page", {x, 0, 0}).AddComponent<SpriteRenderer>(&pictures.back());
+        x += 4;
+    }
+    EXPECT_THAT(Seen(-6, 0), Is(kRed));
+    EXPECT_THAT(Seen(-2, 0), Is(kBlue));
+    EXPECT_THAT(Seen(2, 0), Is(kBlack));
+    EXPECT_THAT(Seen(6, 0), Is(kGreen));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("lost.png")));
 }
 
 TEST_F(DisplayTest, AScreenRayHitsTheNearestColliderOfItsLayers)

@@ -173,6 +173,44 @@ TEST_F(WorldTest, ARoutineThatDeactivatesItsParentFinishesItsStepAndIsGoneForGoo
     EXPECT_THAT(Frame("tick"), IsEmpty());
 }
 
+TEST_F(WorldTest, WhatARoutineEndsOrStartsInThePassIsNotResumedInIt)
+{
+    Probe& a = Add("a");
+    Probe& b = Add("b");
+    Probe& c = Add("c");
+    a.StartRoutine(a.Tick("tick"));
+    b.StartRoutine(b.Tick("tick"));
+    c.StartRoutine(c.Tick("tick"));
+    Diary();
+    a.on["tick"] = [&] {
+        b.gameObject.SetActive(false);
+        b.gameObject.SetActive(true);
+        Destroy(c.gameObject);
+        Probe& d = Add("d");
+        d.StartRoutine(d.Tick("tick"));
+        a.on.clear();
+    };
+    EXPECT_THAT(Frame("tick"), ElementsAre("a.tick", "d.tick", "c.tick"));
+    EXPECT_THAT(Frame("tick"), ElementsAre("a.tick", "d.tick"));
+}
+
+TEST_F(WorldTest, AnObjectHiddenDuringTheUpdatePassMissesItsTurnAndADestroyedOneEndsItsFrame)
+{
+    Probe& a = Add("a");
+    Probe& b = Add("b");
+    Probe& c = Add("c");
+    Frame();
+    a.on["Update"] = [&] {
+        b.gameObject.SetActive(false);
+        Destroy(c.gameObject);
+        Destroy(c.gameObject, 5);
+    };
+    EXPECT_THAT(Frame(), ElementsAre("a.Update", "b.Disable", "c.Update", "a.Late", "c.Late", "c.Disable",
+                                     "c.Destroy"));
+    EXPECT_FALSE(Find("b"));
+    EXPECT_FALSE(Find("c"));
+}
+
 TEST_F(WorldTest, DisablingKeepsRoutinesWhileStoppingAndDestroyingEndThem)
 {
     Probe& a = Add("a");
