@@ -224,6 +224,23 @@ TEST_F(RestartedToneTest, ARestartFadesTheOldSoundOutInsteadOfJumping)
     }
 }
 
+TEST_F(RestartedToneTest, ARestartKeepsTheVolumeAndPitch)
+{
+    source.Play();
+    const float plain = Peak(Hear(kRate / 10));
+    source.SetVolume(0.5f);
+    source.SetPitch(1.5f);
+    Hear(kRate / 10);
+    source.Play();
+    Hear(kRate / 100);
+    const std::vector<float> heard = Hear(kRate);
+    EXPECT_NEAR(Peak(heard) / plain, 0.5f, 0.02f);
+    int rises = 0;
+    for (std::size_t i = 1; i < heard.size(); ++i)
+        rises += heard[i - 1] < 0 && heard[i] >= 0;
+    EXPECT_NEAR(rises, kToneHertz * 1.5, 5);
+}
+
 TEST_F(RestartedToneTest, PauseResumeAndStopStillSilenceAndRestoreIt)
 {
     source.loop = true;
