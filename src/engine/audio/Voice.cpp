@@ -2,16 +2,21 @@
 
 #include "engine/base/Math.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+
+#include <utility>
 
 namespace lf {
 
-Voice::Voice()
+ALuint Voice::NewSource()
 {
-    alGenSources(1, &m_source);
+    ALuint source = 0;
+    alGenSources(1, &source);
     // Hard left and right keeps the music's width. Direct channels would too, but a mono device drops them.
     constexpr ALfloat kStereoAngles[] = {kPi / 2, -kPi / 2};
-    alSourcefv(m_source, AL_STEREO_ANGLES, kStereoAngles);
+    alSourcefv(source, AL_STEREO_ANGLES, kStereoAngles);
+    return source;
 }
 
 Voice::~Voice()
@@ -19,25 +24,69 @@ Voice::~Voice()
     alDeleteSources(1, &m_source);
 }
 
-void Voice::Resume()
+void Voice::ResumeSource(ALuint source)
 {
     // During a slow-down the mixer runs ahead of the game clock and may have finished already.
-    if (Query(AL_SOURCE_STATE) == AL_PAUSED)
-        alSourcePlay(m_source);
+    if (Query(source, AL_SOURCE_STATE) == AL_PAUSED)
+        alSourcePlay(source);
 }
 
-ALint Voice::Query(ALenum property) const
+ALint Voice::Query(ALuint source, ALenum property)
 {
     ALint value = 0;
-    alGetSourcei(m_source, property, &value);
+    alGetSourcei(source, property, &value);
     return value;
+}
+
+BufferVoice::BufferVoice(ALuint buffer) : m_fading(NewSource())
+{
+    for (const ALuint source : {m_source, m_fading})
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+}
+
+BufferVoice::~BufferVoice()
+{
+    alDeleteSources(1, &m_fading);
 }
 
 void BufferVoice::Restart(bool loop)
 {
+    // Both changes reach the mixer in the same pass, so the fade and the new start line up.
+    alDeferUpdatesSOFT();
+    // A source that has not been heard yet can simply start again. One that has hands over: the mixer
+    // glides a change of gain over its next pass, so the old sound fades out instead of being cut
+    // mid-wave, and then runs out silently while the other source starts afresh.
+    if (Query(AL_SOURCE_STATE) == AL_PLAYING && Query(AL_SAMPLE_OFFSET) > 0) {
+        alSourcei(m_source, AL_LOOPING, false);
+        alSourcef(m_source, AL_GAIN, 0);
+        std::swap(m_source, m_fading);
+        ALfloat pitch = 1;
+        alGetSourcef(m_fading, AL_PITCH, &pitch);
+        alSourcef(m_source, AL_PITCH, pitch);
+        alSourcef(m_source, AL_GAIN, m_volume);
+    }
     alSourcei(m_source, AL_LOOPING, loop);
     alSourceRewind(m_source);
     alSourcePlay(m_source);
+    alProcessUpdatesSOFT();
+}
+
+void BufferVoice::Stop()
+{
+    alSourceStop(m_fading);
+    Voice::Stop();
+}
+
+void BufferVoice::Pause()
+{
+    alSourcePause(m_fading);
+    Voice::Pause();
+}
+
+void BufferVoice::Resume()
+{
+    ResumeSource(m_fading);
+    Voice::Resume();
 }
 
 StreamVoice::StreamVoice(const std::string& path) : m_file(path)

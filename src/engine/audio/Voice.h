@@ -16,24 +16,40 @@ public:
 
     virtual void Restart(bool loop) = 0;
     virtual void Stop() { alSourceStop(m_source); }
-    void Pause() { alSourcePause(m_source); }
-    void Resume();
-    void SetVolume(float volume) { alSourcef(m_source, AL_GAIN, volume); }
+    virtual void Pause() { alSourcePause(m_source); }
+    virtual void Resume() { ResumeSource(m_source); }
+    void SetVolume(float volume)
+    {
+        m_volume = volume;
+        alSourcef(m_source, AL_GAIN, volume);
+    }
     void SetPitch(float pitch) { alSourcef(m_source, AL_PITCH, pitch); }
 
 protected:
-    Voice();
-    ALint Query(ALenum property) const;
+    Voice() : m_source(NewSource()) {}
+    static ALuint NewSource();
+    static void ResumeSource(ALuint source);
+    static ALint Query(ALuint source, ALenum property);
+    ALint Query(ALenum property) const { return Query(m_source, property); }
 
     ALuint m_source = 0;
+    float m_volume = 1;
 };
 
-// Plays a clip that is decoded whole into a buffer, which must outlive it.
+// Plays a clip that is decoded whole into a buffer, which must outlive it. A restart lets the sound that
+// was playing fade out on a second source while the new one starts, so that the mix does not jump.
 class BufferVoice final : public Voice {
 public:
-    explicit BufferVoice(ALuint buffer) { alSourcei(m_source, AL_BUFFER, static_cast<ALint>(buffer)); }
+    explicit BufferVoice(ALuint buffer);
+    ~BufferVoice() override;
 
     void Restart(bool loop) override;
+    void Stop() override;
+    void Pause() override;
+    void Resume() override;
+
+private:
+    ALuint m_fading = 0;
 };
 
 // Decodes its file a little ahead of what is heard.

@@ -171,5 +171,96 @@ TEST_P(HeardAudioTest, ALoopHasNoGapSurvivesAStallAndEndsWithItsObject)
 
 INSTANTIATE_TEST_SUITE_P(WholeAndStreamed, HeardAudioTest, testing::Bool());
 
+class RestartedToneTest : public EngineTest {
+protected:
+    RestartedToneTest() : EngineTest({.audio = AudioOutput::Loopback}) {}
+
+    // The next samples, with the last one heard before them in front, so that a jump between two
+    // renders counts too.
+    std::vector<float> Hear(int sampleCount)
+    {
+        std::vector<float> samples{m_last};
+        const std::vector<float> block = engine.audio.Render(sampleCount);
+        samples.insert(samples.end(), block.begin(), block.end());
+        m_last = samples.back();
+        return samples;
+    }
+
+    static float LargestStep(const std::vector<float>& samples)
+    {
+        float step = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            step = std::max(step, std::abs(samples[i] - samples[i - 1]));
+        return step;
+    }
+
+    static float Peak(const std::vector<float>& samples)
+    {
+        return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+    }
+
+    AudioSource& source = AddTone(engine);
+
+private:
+    float m_last = 0;
+};
+
+TEST_F(RestartedToneTest, ARestartFadesTheOldSoundOutInsteadOfJumping)
+{
+    constexpr int kFade = kRate / 100;
+    source.Play();
+    const float onset = LargestStep(Hear(kFade));
+    EXPECT_GT(onset, 0.005f);
+
+    // Near the crest, the trough and a fall through zero of the sine.
+    for (const double cycles : {100.25, 180.75, 250.5}) {
+        source.Play();
+        Hear(static_cast<int>(std::lround(cycles * kRate / kToneHertz)) - kFade);
+        const float before = Peak(Hear(kFade));
+        source.Play();
+        // While the old tone fades its slope adds to the new one's, but a cut would jump by the whole wave.
+        EXPECT_LE(LargestStep(Hear(kFade)), 2 * onset) << "restarted after " << cycles << " cycles";
+        EXPECT_NEAR(Peak(Hear(kRate / 10)), before, 0.01f) << "one tone is heard, not two";
+    }
+}
+
+TEST_F(RestartedToneTest, ARestartKeepsTheVolumeAndPitch)
+{
+    source.Play();
+    const float plain = Peak(Hear(kRate / 10));
+    source.SetVolume(0.5f);
+    source.SetPitch(1.5f);
+    Hear(kRate / 10);
+    source.Play();
+    Hear(kRate / 100);
+    const std::vector<float> heard = Hear(kRate);
+    EXPECT_NEAR(Peak(heard) / plain, 0.5f, 0.02f);
+    int rises = 0;
+    for (std::size_t i = 1; i < heard.size(); ++i)
+        rises += heard[i - 1] < 0 && heard[i] >= 0;
+    EXPECT_NEAR(rises, kToneHertz * 1.5, 5);
+}
+
+TEST_F(RestartedToneTest, PauseResumeAndStopStillSilenceAndRestoreIt)
+{
+    source.loop = true;
+    source.Play();
+    const float plain = Peak(Hear(kRate / 10));
+    source.Play();
+    Hear(kRate / 1000);
+    source.Pause();
+    Hear(kRate / 100);
+    EXPECT_LT(Peak(Hear(kRate / 2)), 0.001f);
+    source.Play();
+    EXPECT_NEAR(Peak(Hear(kRate / 10)), plain, 0.01f);
+    source.Play();
+    Hear(kRate / 1000);
+    source.Stop();
+    Hear(kRate / 100);
+    EXPECT_LT(Peak(Hear(kRate * 3)), 0.001f) << "neither the looping tone nor its fading copy goes on";
+    source.Play();
+    EXPECT_NEAR(Peak(Hear(kRate / 10)), plain, 0.01f);
+}
+
 } // namespace
 } // namespace lf
