@@ -18,8 +18,7 @@ Util::Tables::Tables()
     for (int dir = 0; dir < kFullTurn; ++dir) {
         for (int k = 0; k < kMaxSpeed; ++k) {
             const float length = static_cast<float>(k + 1) / 200;
-            cosPosArray[dir][k] = length * cosArray[dir];
-            sinPosArray[dir][k] = length * sinArray[dir];
+            posArray[k][dir] = {length * cosArray[dir], length * sinArray[dir]};
         }
     }
 }

@@ -36,7 +36,8 @@ public:
         if (index <= 0)
             return {};
         const int wrapped = WrapDir(dir);
-        return {s_tables.cosPosArray[wrapped][index], s_tables.sinPosArray[wrapped][index], 0};
+        const Step& step = s_tables.posArray[index][wrapped];
+        return {step.x, step.y, 0};
     }
 
     static Vec3 GetCirclePosition(float x, float y, float radius, int dir)
@@ -85,20 +86,26 @@ private:
     static constexpr int kFullTurn = 360;
     static constexpr float kNear = 1.8f;
 
+    // One frame's step along a direction, its two halves side by side. The steps of one speed lie
+    // together, so that the few speeds of a volley keep their turning bullets' steps close at hand.
+    struct Step {
+        float x;
+        float y;
+    };
+
     // Filled before the first scene, so that bullets and effects may ask before any component starts.
-    // A bullet's step costs two reads and no trigonometry.
+    // A bullet's step costs one read and no trigonometry.
     struct Tables {
         Tables();
 
-        using StepTable = std::array<std::array<float, kMaxSpeed>, kFullTurn>;
+        using StepTable = std::array<std::array<Step, kFullTurn>, kMaxSpeed>;
 
         std::array<float, kFullTurn> cosArray;
         std::array<float, kFullTurn> sinArray;
         std::array<float, kFullTurn> radianArray; // which round differently from the angles above
         std::array<float, kFullTurn> circleCos;   // of `radianArray`
         std::array<float, kFullTurn> circleSin;
-        StepTable cosPosArray; // [dir][k]: (k + 1) / 200 times the cosine
-        StepTable sinPosArray;
+        StepTable posArray; // [k][dir]: (k + 1) / 200 times the cosine and the sine
     };
 
     void Awake() override;

@@ -8,6 +8,12 @@ namespace lf {
 namespace {
 
 constexpr ShotBounds kField{.left = -15, .right = 15, .bottom = -10.63f, .top = 10.63f};
+
+// The top line itself is already out.
+bool IsOut(Vec3 at)
+{
+    return !kField.Contains(at) || at.y >= kField.top;
+}
 constexpr float kSpeed = 0.4f;
 constexpr float kRightmostTarget = 5;
 
@@ -95,7 +101,7 @@ bool GirlSubBullet::Aim()
 bool GirlSubBullet::Fly()
 {
     transform.Move(ShotStep(static_cast<int>(nextDir), kSpeed));
-    if (!kField.Contains(transform.Position()))
+    if (IsOut(transform.Position()))
         EndBullet();
     return true;
 }

@@ -20,6 +20,7 @@
 #include "bosses/tiger/Stage3BossManager.h"
 #include "core/tween/DirectionObject.h"
 #include "core/tween/DirectionUtil.h"
+#include "engine/animation/Rig.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "patterns/snake/SnakeSubObject.h"
@@ -28,6 +29,8 @@
 #include "scenes/play/ExplosionTemplates.h"
 #include "stage/enemies/EnemyBase.h"
 #include "stage/enemies/EnemyMoverNew.h"
+
+#include <initializer_list>
 
 namespace lf {
 namespace {
@@ -81,6 +84,14 @@ Form& AddCircledForm(GameObject& root, const Figure& figure, float circleHeight 
     Form& form = AddForm<Form>(root, figure);
     form.m_magicCircle = AddMagicCircle(root, circleHeight);
     return form;
+}
+
+// Reading a rig takes most of a frame, too long for the moment a boss appears. The scene reads its
+// bosses' rigs while it is built instead; a rig is kept once read, so this costs once in a run.
+void ReadRigsAhead(std::initializer_list<const char*> rigs)
+{
+    for (const char* rig : rigs)
+        FindRig(rig);
 }
 
 template <class Manager>
@@ -194,6 +205,7 @@ void BuildAwakenedSnake(GameObject& root)
 
 Template GatekeeperManagerTemplate()
 {
+    ReadRigsAhead({"bosses/gatekeeper/gatekeeper", "bosses/gatekeeper/giant", "bosses/gatekeeper/head"});
     return {"Stage1BossManager", {}, BuildGatekeeperManager};
 }
 
@@ -201,6 +213,7 @@ Template GatekeeperManagerTemplate()
 
 Template TigerManagerTemplate()
 {
+    ReadRigsAhead({"bosses/tiger/tiger", "bosses/tiger/awakened"});
     return ManagerTemplate<Stage3BossManager>("Stage3BossManager", {"Tiger", {-3.5f, 10, 0}, BuildTiger},
                                               {"AwakenedTiger", {}, BuildAwakenedTiger},
                                               TigerBackdropTemplate());
@@ -208,6 +221,7 @@ Template TigerManagerTemplate()
 
 Template SpiderManagerTemplate()
 {
+    ReadRigsAhead({"bosses/spider/spider", "bosses/spider/awakened"});
     return ManagerTemplate<Stage2BossManager>("Stage2BossManager", {"Spider", {-0.485f, 11, 0}, BuildSpider},
                                               {"AwakenedSpider", {}, BuildAwakenedSpider},
                                               SpiderBackdropTemplate());
@@ -215,6 +229,7 @@ Template SpiderManagerTemplate()
 
 Template ThreeHeadedManagerTemplate()
 {
+    ReadRigsAhead({"bosses/three_headed/three_headed", "bosses/three_headed/awakened"});
     // Above y 4 its turning arrows would never leave the field.
     return ManagerTemplate<Stage4BossManager>(
         "Stage4BossManager", {"ThreeHeaded", {0, 3.6f, 0}, BuildThreeHeaded},
@@ -223,6 +238,7 @@ Template ThreeHeadedManagerTemplate()
 
 Template SnakeManagerTemplate()
 {
+    ReadRigsAhead({"bosses/snake/normal", "bosses/snake/awakened", "bosses/snake/part"});
     // From this height its slide ends just before the fight begins.
     return ManagerTemplate<Stage5BossManager>("Stage5BossManager", {"Snake", {0, 2.9f, 0}, BuildSnake},
                                               {"AwakenedSnake", {}, BuildAwakenedSnake},

@@ -5,6 +5,7 @@
 #include "core/audio/FxSoundPlayer.h"
 #include "core/input/UIKeyController.h"
 #include "core/platform/PlatformManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/TouchController.h"
 
 namespace lf {
@@ -61,7 +62,11 @@ FxSoundPlayer& AddSfxPlayer()
 
 Template MusicTemplate(std::string name)
 {
-    const auto build = [clip = "music/" + name](GameObject& root) {
+    // Opening a piece to learn its length takes most of a frame, so it is done while the scene is
+    // built, not when a fade brings the piece in.
+    std::string clip = "music/" + name;
+    AudioClip::Named(clip);
+    const auto build = [clip = std::move(clip)](GameObject& root) {
         root.AddComponent<AudioSource>(clip, kMusicVolume).loop = true;
         root.AddComponent<BgmSoundPlayer>();
     };

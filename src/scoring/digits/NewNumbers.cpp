@@ -37,16 +37,20 @@ void NewNumbers::SetNumber(std::uint64_t num)
 void NewNumbers::EnableNumber(int numCount)
 {
     m_digits.SetVisibleFrom(std::max(numCount, 0) + 1, false);
-    for (int index = 0; index <= numCount; ++index)
-        SetNumPos(index, {DigitX(index, numCount), 0, 0});
+    float x = alignCenter && !alignRight ? static_cast<float>(numCount) * 0.5f * spaceCount : 0;
+    for (int index = 0; index <= numCount; ++index) {
+        x = DigitX(index, numCount, x);
+        SetNumPos(index, {x, 0, 0});
+    }
 }
 
-float NewNumbers::DigitX(int index, int top) const
+float NewNumbers::DigitX(int index, int top, float previous) const
 {
     if (alignRight)
         return static_cast<float>(index - top) * spaceCount;
+    // Centred, each digit steps on from the one before, so the row keeps the small drift of its sums.
     if (alignCenter)
-        return (static_cast<float>(top) * 0.5f - static_cast<float>(index + 1)) * spaceCount;
+        return previous - spaceCount;
     return static_cast<float>(top - index) * spaceCount;
 }
 

@@ -33,7 +33,8 @@ private:
     void Awake() override { m_digits.Bind(gameObject, DigitRow::kScoreLength); }
     void Start() override;
 
-    float DigitX(int index, int top) const;
+    // `previous` is where the digit before went, or for digit 0 the start of the layout.
+    float DigitX(int index, int top, float previous) const;
 
     DigitRow m_digits;
     std::uint64_t score = 0;
