@@ -94,15 +94,15 @@ void BulletBase::Init()
     EnterStage(0);
     SetAddDir(0, 0, 0);
     m_stages[0].Clear();
-    m_arrowDir = 0;
-    m_isHideBullet = false;
+    arrowDir = 0;
+    isHideBullet = false;
 }
 
 void BulletBase::StartShoot(Vec3 startPosVec)
 {
     Launch(startPosVec);
-    m_isStart = true;
-    m_isEnd = false;
+    isStart = true;
+    isEnd = false;
 
     SBulletInfo& first = m_stages[0];
     if (first.bulletType == BULLET_TYPE_TARGET) {
@@ -116,19 +116,19 @@ void BulletBase::HideBullet()
 {
     if (!active)
         return;
-    m_isHideBullet = true;
+    isHideBullet = true;
     collision = false;
 }
 
 void BulletBase::EndBullet(bool isHit)
 {
     collision = false;
-    m_isEnd = true;
-    m_isStart = false;
+    isEnd = true;
+    isStart = false;
     if (isLoop) {
         m_step = Step(m_stages[0].dir, m_stages[0].speed);
         m_stage = 0;
-        m_transCount = 0;
+        transCount = 0;
         return;
     }
 
@@ -138,7 +138,7 @@ void BulletBase::EndBullet(bool isHit)
     // Shot again without a set-up, it leaves the field at once.
     m_step = {100, 100};
     if (isHit)
-        m_isWaitUnActive = true;
+        isWaitUnActive = true;
     else
         active = false;
 }
@@ -152,11 +152,11 @@ void BulletBase::Update()
 {
     if (!active)
         return;
-    if (!m_isStart) {
+    if (!isStart) {
         WaitUnActive();
         return;
     }
-    if (m_isHideBullet) {
+    if (isHideBullet) {
         ProcessHideBullet();
         return;
     }
@@ -170,7 +170,7 @@ void BulletBase::Update()
             ProcessMoveBullet2();
         else
             ProcessMoveBullet3();
-        Fly(BatchOf(m_stages[0].picType), m_size, m_arrowDir);
+        Fly(BatchOf(m_stages[0].picType), m_size, arrowDir);
         m_field->GrazeFirstStageBullet(m_position);
     }
     if (IsOffField(m_position))
@@ -179,9 +179,9 @@ void BulletBase::Update()
 
 void BulletBase::WaitUnActive()
 {
-    if (m_isWaitUnActive && m_waitUnActiveCount++ >= kFramesAfterHit) {
-        m_isWaitUnActive = false;
-        m_waitUnActiveCount = 0;
+    if (isWaitUnActive && waitUnActiveCount++ >= kFramesAfterHit) {
+        isWaitUnActive = false;
+        waitUnActiveCount = 0;
         active = false;
     }
 }
@@ -191,7 +191,7 @@ void BulletBase::ProcessHideBullet()
     m_field->LeaveSoul(m_position);
     m_field->AwardKill(m_position);
     EndBullet(false);
-    m_isHideBullet = false;
+    isHideBullet = false;
 }
 
 void BulletBase::ProcessMoveBullet()
@@ -204,9 +204,9 @@ void BulletBase::ProcessMoveBullet()
 void BulletBase::ProcessMoveBullet2()
 {
     if (m_stage == 0)
-        ++m_transCount;
+        ++transCount;
     WorkStage();
-    if (m_transCount >= m_stages[0].transTime) {
+    if (transCount >= m_stages[0].transTime) {
         EnterStage(1);
         HeadAlong(m_stages[1]);
     }
@@ -215,11 +215,11 @@ void BulletBase::ProcessMoveBullet2()
 // Here each stage has its last frame to itself.
 void BulletBase::ProcessMoveBullet3()
 {
-    ++m_transCount;
+    ++transCount;
     WorkStage();
     if (m_stage > 0 && !m_hasAimed)
         HeadAlong(m_stages[m_stage]);
-    if (m_stage < 2 && m_transCount >= m_stages[m_stage].transTime)
+    if (m_stage < 2 && transCount >= m_stages[m_stage].transTime)
         EnterStage(m_stage + 1);
 }
 
@@ -241,19 +241,19 @@ void BulletBase::Turn(const SBulletInfo& stage)
     const float sense = stage.addValue >= 0 ? 1 : -1;
     const bool circles = sense > 0 && m_stageCount < 3;
 
-    m_addDir += stage.addValue;
-    if (m_addDir * sense >= kFullTurn) {
-        m_addDir = 0;
+    addDir += stage.addValue;
+    if (addDir * sense >= kFullTurn) {
+        addDir = 0;
         if (circles)
-            m_beforeAddDir = 1;
+            beforeAddDir = 1;
     }
-    if ((m_addDir - m_beforeAddDir) * sense < 1)
+    if ((addDir - beforeAddDir) * sense < 1)
         return;
 
-    m_beforeAddDir = m_addDir;
-    m_step = Step(stage.dir + static_cast<int>(m_addDir), stage.speed);
+    beforeAddDir = addDir;
+    m_step = Step(stage.dir + static_cast<int>(addDir), stage.speed);
     if (circles && IsPointed(stage.picType))
-        m_arrowDir = static_cast<float>(stage.dir) + m_addDir;
+        arrowDir = static_cast<float>(stage.dir) + addDir;
 }
 
 // A turning stage keeps the step that it was handed until its own first turn.
@@ -269,10 +269,10 @@ void BulletBase::HeadAlong(const SBulletInfo& stage)
 void BulletBase::EnterStage(int stage)
 {
     m_stage = stage;
-    m_transCount = 0;
+    transCount = 0;
     m_hasAimed = false;
-    m_addDir = 0;
-    m_beforeAddDir = 0;
+    addDir = 0;
+    beforeAddDir = 0;
 }
 
 float BulletBase::Aim(const SBulletInfo& stage) const
@@ -283,7 +283,7 @@ float BulletBase::Aim(const SBulletInfo& stage) const
 void BulletBase::PointArrow(float dir)
 {
     if (IsPointed(m_stages[0].picType))
-        m_arrowDir = dir;
+        arrowDir = dir;
 }
 
 } // namespace lf

@@ -53,7 +53,7 @@ public:
     void HideBullet();
     // One ended by a hit stays active for a few more frames.
     void EndBullet(bool isHit);
-    bool IsEndBullet() const { return m_isEnd; }
+    bool IsEndBullet() const { return isEnd; }
     // Draws lots for the ship to aim at: true means the co-op ship.
     bool IsTargetToHero() const;
     void Init();
@@ -82,18 +82,18 @@ private:
     float Aim(const SBulletInfo& stage) const;
     void PointArrow(float dir);
 
-    bool m_isStart = false;
-    bool m_isEnd = false;
-    bool m_isHideBullet = false;
-    bool m_isWaitUnActive = false;
+    bool isStart = false;
+    bool isEnd = false;
+    bool isHideBullet = false;
+    bool isWaitUnActive = false;
     bool m_hasAimed = false;
-    int m_waitUnActiveCount = 0;
+    int waitUnActiveCount = 0;
     int m_stageCount = 1;
     int m_stage = 0;
-    int m_transCount = 0;     // frames in this stage
-    float m_addDir = 0;       // the turn gathered in this stage
-    float m_beforeAddDir = 0; // how much of it the step has taken up
-    float m_arrowDir = 0;
+    int transCount = 0;     // frames in this stage
+    float addDir = 0;       // the turn gathered in this stage
+    float beforeAddDir = 0; // how much of it the step has taken up
+    float arrowDir = 0;
     float m_size = 0;
     std::array<SBulletInfo, 3> m_stages;
 };

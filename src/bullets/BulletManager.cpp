@@ -94,7 +94,7 @@ BulletManager::~BulletManager() = default;
 
 BulletBase& BulletManager::GetBullet()
 {
-    BulletBase* bullet = m_enemyBulletList.TakeThenAdvance();
+    BulletBase* bullet = enemyBulletList.TakeThenAdvance();
     m_lastBullet = bullet;
     return bullet ? *bullet : m_blankBullet;
 }
@@ -114,42 +114,42 @@ SEBullet& BulletManager::GetSEBullet()
 
 HeroBullet* BulletManager::GetHeroBullet()
 {
-    return m_heroBulletList.TakeThenAdvance();
+    return heroBulletList.TakeThenAdvance();
 }
 
 HeroBullet* BulletManager::GetSoulColBullet()
 {
-    return m_heroBulletSoulColList.TakeThenAdvance();
+    return heroBulletSoulColList.TakeThenAdvance();
 }
 
 HeroBullet* BulletManager::GetCoopHeroBullet()
 {
-    return m_coopHeroBulletList.TakeThenAdvance();
+    return coopHeroBulletList.TakeThenAdvance();
 }
 
 HeroBullet* BulletManager::GetCoopSoulColBullet()
 {
-    return m_coopHeroBulletSoulColList.TakeThenAdvance();
+    return coopHeroBulletSoulColList.TakeThenAdvance();
 }
 
 HeroLaserBullet* BulletManager::GetLaserBullet()
 {
-    return TargetOf(m_laserBulletList.TakeThenAdvance());
+    return TargetOf(laserBulletList.TakeThenAdvance());
 }
 
 HomingShot* BulletManager::GetHomingShot()
 {
-    return TargetOf(m_homingBulletList.AdvanceThenTake());
+    return TargetOf(homingBulletList.AdvanceThenTake());
 }
 
 GirlSubBullet* BulletManager::GetGirlSubBullet()
 {
-    return TargetOf(m_girlSubBulletList.AdvanceThenTake());
+    return TargetOf(girlSubBulletList.AdvanceThenTake());
 }
 
 EnemyHitEffect* BulletManager::GetDamageEff()
 {
-    return TargetOf(m_damageEffList.AdvanceThenTake());
+    return TargetOf(damageEffList.AdvanceThenTake());
 }
 
 void BulletManager::HideBullet(int /*type*/)
@@ -174,15 +174,15 @@ void BulletManager::CreateHeroBulet(int heroIndex)
     const bool isZivuvir = heroIndex == EnvValue::HERO_INDEX_ZIVUVIR;
     const bool isCoop = EnvValue::IS_COOP_MODE;
 
-    FillWithShots(m_heroBulletList, m_heroBulletSoulColList, isZivuvir);
+    FillWithShots(heroBulletList, heroBulletSoulColList, isZivuvir);
     if (isCoop)
-        FillWithShots(m_coopHeroBulletList, m_coopHeroBulletSoulColList, !isZivuvir);
+        FillWithShots(coopHeroBulletList, coopHeroBulletSoulColList, !isZivuvir);
     if (isZivuvir || isCoop) {
-        FillWithCopies(m_laserBulletList, laserBullet, kLaserCount);
-        FillWithCopies(m_homingBulletList, homingBullet, kHomingCount);
+        FillWithCopies(laserBulletList, laserBullet, kLaserCount);
+        FillWithCopies(homingBulletList, homingBullet, kHomingCount);
     }
     if (!isZivuvir || isCoop)
-        FillWithCopies(m_girlSubBulletList, heroBulletGirlSubBullet, GIRL_SUB_BULLET_COUNT);
+        FillWithCopies(girlSubBulletList, heroBulletGirlSubBullet, GIRL_SUB_BULLET_COUNT);
 }
 
 void BulletManager::HijackAnimators(const GameObject& object)
@@ -193,13 +193,13 @@ void BulletManager::HijackAnimators(const GameObject& object)
 
 int BulletManager::FlyingEnemyBulletCount() const
 {
-    return static_cast<int>(stageNum == 0 ? std::ranges::count_if(m_enemyBulletList, &Missile2D::active)
+    return static_cast<int>(stageNum == 0 ? std::ranges::count_if(enemyBulletList, &Missile2D::active)
                                           : std::ranges::count_if(m_SEBulletList, &Missile2D::active));
 }
 
 std::vector<const BulletBase*> BulletManager::FirstStageBulletsFiredIn(std::int64_t frame) const
 {
-    return FiredIn(frame, m_enemyBulletList, m_lastBullet);
+    return FiredIn(frame, enemyBulletList, m_lastBullet);
 }
 
 std::vector<const SEBullet*> BulletManager::PatternBulletsFiredIn(std::int64_t frame) const
@@ -220,20 +220,20 @@ void BulletManager::Update()
     // The ships have moved since the last step.
     m_field.ForgetShipPositions();
     if (stageNum == 0)
-        StepAll(m_enemyBulletList);
-    StepAll(m_coopHeroBulletList);
-    StepAll(m_coopHeroBulletSoulColList);
-    StepAll(m_heroBulletList);
-    StepAll(m_heroBulletSoulColList);
+        StepAll(enemyBulletList);
+    StepAll(coopHeroBulletList);
+    StepAll(coopHeroBulletSoulColList);
+    StepAll(heroBulletList);
+    StepAll(heroBulletSoulColList);
     StepAll(m_SEBulletList);
 }
 
 Routine BulletManager::UpdateStage1Bulets()
 {
-    while (m_isLoadEnd) {
+    while (isLoadEnd) {
         co_await NextFrame();
         m_field.ForgetShipPositions();
-        StepAll(m_enemyBulletList);
+        StepAll(enemyBulletList);
     }
 }
 
@@ -242,7 +242,7 @@ Routine BulletManager::CreateHeroBulletCoroutine()
     co_await NextFrame();
     stageNum = CustomPlayerPrefs::GetInt(PrefKey::STAGENUM);
     CreateHeroBulet(CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX));
-    FillWithCopies(m_damageEffList, damageEffect, kSparkCount);
+    FillWithCopies(damageEffList, damageEffect, kSparkCount);
     co_await CreateEnemyBulletCoroutine();
 }
 
@@ -251,12 +251,12 @@ Routine BulletManager::CreateEnemyBulletCoroutine()
     co_await NextFrame();
     if (stageNum == 0) {
         for (int i = 0; i < poolMaxCount; ++i)
-            m_enemyBulletList.Add(m_field);
+            enemyBulletList.Add(m_field);
     } else {
         StartRoutine(CreateSEBullet());
     }
-    m_homingBulletList.Rewind();
-    m_isLoadEnd = true;
+    homingBulletList.Rewind();
+    isLoadEnd = true;
 }
 
 Routine BulletManager::CreateSEBullet()
@@ -272,9 +272,9 @@ Routine BulletManager::CreateSEBullet()
 
 Routine BulletManager::DestroyBulletListCoroutine()
 {
-    m_isLoadEnd = false;
+    isLoadEnd = false;
     if (CustomPlayerPrefs::GetInt(PrefKey::STAGENUM) == 0)
-        co_await EmptyGradually(&m_enemyBulletList, 1);
+        co_await EmptyGradually(&enemyBulletList, 1);
     else
         co_await EmptyGradually(&m_SEBulletList, kPatternBulletsPerFrame);
 }
@@ -283,9 +283,9 @@ Routine BulletManager::DestroyBulletListCoroutine()
 // sweep once between them, and sooner.
 Routine BulletManager::ChangeBullet()
 {
-    for (m_hideBulletFrame = 1; m_hideBulletFrame < kClearFrames; ++m_hideBulletFrame) {
+    for (hideBulletFrame = 1; hideBulletFrame < kClearFrames; ++hideBulletFrame) {
         co_await NextFrame();
-        if (m_hideBulletFrame % kSecondSweepFrame == 0)
+        if (hideBulletFrame % kSecondSweepFrame == 0)
             ClearEnemyBullets();
     }
 }
@@ -293,7 +293,7 @@ Routine BulletManager::ChangeBullet()
 void BulletManager::ClearEnemyBullets()
 {
     if (stageNum == 0)
-        std::ranges::for_each(m_enemyBulletList, &BulletBase::HideBullet);
+        std::ranges::for_each(enemyBulletList, &BulletBase::HideBullet);
     else
         std::ranges::for_each(m_SEBulletList, &SEBullet::HideBullet);
     DrawBullets::ResetAll();

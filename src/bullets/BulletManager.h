@@ -52,8 +52,8 @@ public:
     EnemyHitEffect* GetDamageEff();
 
     // True already while the ring of pattern bullets is still growing.
-    bool IsLoadEnd() const { return m_isLoadEnd; }
-    bool GetLoadingEnd() const { return m_isLoadEnd; }
+    bool IsLoadEnd() const { return isLoadEnd; }
+    bool GetLoadingEnd() const { return isLoadEnd; }
 
     // Turns every enemy bullet into a soul, now and again 20 frames later. `type` makes no difference.
     void HideBullet(int type);
@@ -66,7 +66,7 @@ public:
     const Material& GetBulletPic(int num) const { return bulletMaterials.at(num); }
     static void HijackAnimators(const GameObject& object);
 
-    const Ring<BulletBase>& FirstStageBullets() const { return m_enemyBulletList; }
+    const Ring<BulletBase>& FirstStageBullets() const { return enemyBulletList; }
     const Ring<SEBullet>& PatternBullets() const { return m_SEBulletList; }
     // Of both kinds.
     int FlyingEnemyBulletCount() const;
@@ -90,22 +90,22 @@ private:
     void ClearEnemyBullets();
 
     Battlefield m_field;
-    Ring<HeroBullet> m_heroBulletList;
-    Ring<HeroBullet> m_heroBulletSoulColList;
-    Ring<HeroBullet> m_coopHeroBulletList;
-    Ring<HeroBullet> m_coopHeroBulletSoulColList;
-    Ring<Ref<HeroLaserBullet>> m_laserBulletList;
-    Ring<Ref<HomingShot>> m_homingBulletList;
-    Ring<Ref<GirlSubBullet>> m_girlSubBulletList;
-    Ring<Ref<EnemyHitEffect>> m_damageEffList;
-    Ring<BulletBase> m_enemyBulletList;
+    Ring<HeroBullet> heroBulletList;
+    Ring<HeroBullet> heroBulletSoulColList;
+    Ring<HeroBullet> coopHeroBulletList;
+    Ring<HeroBullet> coopHeroBulletSoulColList;
+    Ring<Ref<HeroLaserBullet>> laserBulletList;
+    Ring<Ref<HomingShot>> homingBulletList;
+    Ring<Ref<GirlSubBullet>> girlSubBulletList;
+    Ring<Ref<EnemyHitEffect>> damageEffList;
+    Ring<BulletBase> enemyBulletList;
     Ring<SEBullet> m_SEBulletList;
     BulletBase m_blankBullet{m_field};
     SEBullet m_blankSEBullet{m_field};
     const BulletBase* m_lastBullet = nullptr;
     const SEBullet* m_lastSEBullet = nullptr;
-    bool m_isLoadEnd = false;
-    int m_hideBulletFrame = 0;
+    bool isLoadEnd = false;
+    int hideBulletFrame = 0;
 };
 
 } // namespace lf

@@ -6,9 +6,9 @@ namespace lf {
 
 void BossExplosion::MakeScatterAndCross(int scatterCount)
 {
-    m_firstExplosion.resize(scatterCount);
-    MakePieces(m_firstExplosion);
-    MakePieces(m_smallExplosion);
+    firstExplosion.resize(scatterCount);
+    MakePieces(firstExplosion);
+    MakePieces(smallExplosion);
 }
 
 void BossExplosion::DetonateScatter() const
@@ -17,7 +17,7 @@ void BossExplosion::DetonateScatter() const
     constexpr int kFramesApart = 4;
 
     int delay = 0;
-    for (const Piece& piece : m_firstExplosion) {
+    for (const Piece& piece : firstExplosion) {
         const float x = Random::Float(-kReach, kReach);
         const float y = Random::Float(-kReach, kReach);
         Detonate(piece, {.size = 1, .driftSpeed = 0.03f}, {x, y}, delay);
@@ -27,7 +27,7 @@ void BossExplosion::DetonateScatter() const
 
 void BossExplosion::DetonateWideCross() const
 {
-    DetonateCross(m_smallExplosion, {.size = 1, .space = 0.3f, .delaySteps = {10, 10, 10, 10}});
+    DetonateCross(smallExplosion, {.size = 1, .space = 0.3f, .delaySteps = {10, 10, 10, 10}});
 }
 
 } // namespace lf

@@ -13,8 +13,8 @@ protected:
     void DetonateWideCross() const;
 
 private:
-    std::vector<Piece> m_firstExplosion;
-    std::array<Piece, 4 * 6> m_smallExplosion;
+    std::vector<Piece> firstExplosion;
+    std::array<Piece, 4 * 6> smallExplosion;
 };
 
 } // namespace lf

@@ -5,7 +5,7 @@ namespace lf {
 void BossNormalExplosion::Start()
 {
     MakeScatterAndCross(40);
-    m_bigExplosion = MakePiece();
+    bigExplosion = MakePiece();
 }
 
 Routine BossNormalExplosion::ProcessExplosion()
@@ -15,7 +15,7 @@ Routine BossNormalExplosion::ProcessExplosion()
     co_await Frames(120);
     DetonateWideCross();
     co_await Frames(39);
-    Detonate(m_bigExplosion, {.size = 3.5f});
+    Detonate(bigExplosion, {.size = 3.5f});
 }
 
 } // namespace lf

@@ -10,7 +10,7 @@ private:
     void Start() override;
     Routine ProcessExplosion() override;
 
-    Piece m_bigExplosion;
+    Piece bigExplosion;
 };
 
 } // namespace lf

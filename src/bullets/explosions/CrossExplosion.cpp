@@ -6,9 +6,9 @@ namespace lf {
 
 void CrossExplosion::Start()
 {
-    m_cameraShake = Find<CameraShake>("GameManager");
-    MakePieces(m_smallExplosion);
-    m_bigExplosion = MakePiece();
+    cameraShake = Find<CameraShake>("GameManager");
+    MakePieces(smallExplosion);
+    bigExplosion = MakePiece();
 }
 
 Routine CrossExplosion::ProcessExplosion()
@@ -17,12 +17,12 @@ Routine CrossExplosion::ProcessExplosion()
     constexpr Cross kCross{.size = 0.9f, .space = 0.4f, .delaySteps = {5, 10, 10, 10}};
 
     co_await PlayedFrames(1);
-    DetonateCross(m_smallExplosion, kCross);
-    m_cameraShake->ShakeOn(0);
+    DetonateCross(smallExplosion, kCross);
+    cameraShake->ShakeOn(0);
 
     co_await PlayedFrames(39);
-    Detonate(m_bigExplosion, {.size = 2.5f});
-    m_cameraShake->ShakeOn(0);
+    Detonate(bigExplosion, {.size = 2.5f});
+    cameraShake->ShakeOn(0);
 }
 
 } // namespace lf

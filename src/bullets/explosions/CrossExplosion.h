@@ -12,9 +12,9 @@ private:
     void Start() override;
     Routine ProcessExplosion() override;
 
-    std::array<Piece, 4 * 4> m_smallExplosion;
-    Piece m_bigExplosion;
-    Ref<CameraShake> m_cameraShake;
+    std::array<Piece, 4 * 4> smallExplosion;
+    Piece bigExplosion;
+    Ref<CameraShake> cameraShake;
 };
 
 } // namespace lf

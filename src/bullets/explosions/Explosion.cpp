@@ -16,7 +16,7 @@ void Explosion::StartExplosion(Vec3 pos, int delay, bool isPlaySound)
 {
     StopAllRoutines();
     Init();
-    m_explosionPic->gameObject.SetActive(false);
+    explosionPic->gameObject.SetActive(false);
     transform.SetPosition(pos);
     gameObject.SetActive(true);
     StartRoutine(ProcessExplosion(std::max(delay, 0), isPlaySound));
@@ -24,7 +24,7 @@ void Explosion::StartExplosion(Vec3 pos, int delay, bool isPlaySound)
 
 void Explosion::SetMove(int dir, float speed)
 {
-    m_nextPosVec = {Util::GetCosValue(dir) * speed, Util::GetSinValue(dir) * speed, 0};
+    nextPosVec = {Util::GetCosValue(dir) * speed, Util::GetSinValue(dir) * speed, 0};
 }
 
 void Explosion::SetSize(float size)
@@ -34,49 +34,49 @@ void Explosion::SetSize(float size)
 
 void Explosion::SetDir(float dir)
 {
-    m_picDir = dir;
-    m_explosionPic->SetDir(dir);
+    picDir = dir;
+    explosionPic->SetDir(dir);
 }
 
 void Explosion::Init()
 {
-    m_isPlayAni = false;
-    m_nowLifeFrame = 0;
+    isPlayAni = false;
+    nowLifeFrame = 0;
 }
 
 void Explosion::Awake()
 {
-    m_explosionPic = FindChild<ExplosionPic>("ExplosionPic");
+    explosionPic = FindChild<ExplosionPic>("ExplosionPic");
     gameObject.SetActive(false);
 }
 
 Routine Explosion::ProcessExplosion(int delay, bool isPlaySound)
 {
-    while (m_nowLifeFrame <= delay + kLifeFrames) {
+    while (nowLifeFrame <= delay + kLifeFrames) {
         co_await NextFrame();
         if (isPause)
             continue;
-        if (m_nowLifeFrame >= delay) {
-            if (!m_isPlayAni)
+        if (nowLifeFrame >= delay) {
+            if (!isPlayAni)
                 Ignite(isPlaySound);
-            transform.Move(m_nextPosVec);
+            transform.Move(nextPosVec);
         }
-        ++m_nowLifeFrame;
+        ++nowLifeFrame;
     }
     gameObject.SetActive(false);
 }
 
 void Explosion::Ignite(bool isPlaySound)
 {
-    if (m_picDir < 0)
-        m_explosionPic->SetDir(static_cast<float>(Random::Below(0, 360)));
+    if (picDir < 0)
+        explosionPic->SetDir(static_cast<float>(Random::Below(0, 360)));
     if (isPlaySound) {
-        if (!m_sfxPlayer)
-            m_sfxPlayer = Find<FxSoundPlayer>("SFXPlayer");
-        m_sfxPlayer->PlayFxSound(FxSoundPlayer::EXPLOSION);
+        if (!sfxPlayer)
+            sfxPlayer = Find<FxSoundPlayer>("SFXPlayer");
+        sfxPlayer->PlayFxSound(FxSoundPlayer::EXPLOSION);
     }
-    m_explosionPic->PlayAni();
-    m_isPlayAni = true;
+    explosionPic->PlayAni();
+    isPlayAni = true;
 }
 
 } // namespace lf

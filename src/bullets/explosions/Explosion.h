@@ -26,12 +26,12 @@ private:
     Routine ProcessExplosion(int delay, bool isPlaySound);
     void Ignite(bool isPlaySound);
 
-    Ref<ExplosionPic> m_explosionPic;
-    Ref<FxSoundPlayer> m_sfxPlayer;
-    Vec3 m_nextPosVec;
-    float m_picDir = -1;
-    int m_nowLifeFrame = 0;
-    bool m_isPlayAni = false;
+    Ref<ExplosionPic> explosionPic;
+    Ref<FxSoundPlayer> sfxPlayer;
+    Vec3 nextPosVec;
+    float picDir = -1;
+    int nowLifeFrame = 0;
+    bool isPlayAni = false;
 };
 
 } // namespace lf

@@ -6,18 +6,18 @@ namespace lf {
 
 void MiddelExplosion::Start()
 {
-    MakePieces(m_smallExplosion);
-    m_bigExplosion = MakePiece();
+    MakePieces(smallExplosion);
+    bigExplosion = MakePiece();
 }
 
 Routine MiddelExplosion::ProcessExplosion()
 {
     co_await PlayedFrames(1);
-    for (const Piece& piece : m_smallExplosion)
+    for (const Piece& piece : smallExplosion)
         Detonate(piece, {.size = 0.9f, .driftDir = Random::Below(0, 360)});
 
     co_await PlayedFrames(19);
-    Detonate(m_bigExplosion, {.size = 1.5f});
+    Detonate(bigExplosion, {.size = 1.5f});
 }
 
 } // namespace lf

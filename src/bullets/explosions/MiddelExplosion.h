@@ -10,8 +10,8 @@ private:
     void Start() override;
     Routine ProcessExplosion() override;
 
-    std::array<Piece, 4> m_smallExplosion;
-    Piece m_bigExplosion;
+    std::array<Piece, 4> smallExplosion;
+    Piece bigExplosion;
 };
 
 } // namespace lf

@@ -18,12 +18,12 @@ void WakeBossExplosion::Start()
     m_bossFlash = Find<DirectionObject>("bossFlash");
     m_sfx = Find<FxSoundPlayer>("SFXPlayer");
     MakeScatterAndCross(60);
-    MakePieces(m_bigExplosion);
+    MakePieces(bigExplosion);
 }
 
 Routine WakeBossExplosion::ProcessExplosion()
 {
-    m_nowExplosionFrame = 0;
+    nowExplosionFrame = 0;
     co_await CountTo(1);
     DetonateScatter();
     co_await CountTo(241);
@@ -35,22 +35,22 @@ Routine WakeBossExplosion::ProcessExplosion()
 
     co_await CountTo(270);
     m_bossFlash->StartAlpha(false, kFlashSpeed, false, 1, 0);
-    Detonate(m_bigExplosion[0], {.size = kFinaleSize, .driftDir = 90});
+    Detonate(bigExplosion[0], {.size = kFinaleSize, .driftDir = 90});
     m_sfx->PlayFxSound(FxSoundPlayer::BOSS_END);
     Time::SetTargetFrameRate(kFullFrameRate);
 
     co_await CountTo(275);
-    Detonate(m_bigExplosion[1], {.size = kFinaleSize, .driftDir = 0});
+    Detonate(bigExplosion[1], {.size = kFinaleSize, .driftDir = 0});
     m_sfx->PlayFxSound(FxSoundPlayer::LAST_EXPLOSION);
 
     co_await CountTo(280);
-    Detonate(m_bigExplosion[2], {.size = kFinaleSize, .driftDir = 270});
-    m_nowExplosionFrame = 0;
+    Detonate(bigExplosion[2], {.size = kFinaleSize, .driftDir = 270});
+    nowExplosionFrame = 0;
 }
 
 Routine WakeBossExplosion::CountTo(int frame)
 {
-    for (; m_nowExplosionFrame < frame; ++m_nowExplosionFrame)
+    for (; nowExplosionFrame < frame; ++nowExplosionFrame)
         co_await NextFrame();
 }
 

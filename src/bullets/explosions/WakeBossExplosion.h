@@ -12,7 +12,7 @@ class FxSoundPlayer;
 class WakeBossExplosion final : public BossExplosion {
 public:
     // The steps done so far; 0 again once it is over.
-    int GetExplosionFrame() const { return m_nowExplosionFrame; }
+    int GetExplosionFrame() const { return nowExplosionFrame; }
 
 private:
     void Start() override;
@@ -20,10 +20,10 @@ private:
 
     Routine CountTo(int frame);
 
-    std::array<Piece, 3> m_bigExplosion;
+    std::array<Piece, 3> bigExplosion;
     Ref<DirectionObject> m_bossFlash;
     Ref<FxSoundPlayer> m_sfx;
-    int m_nowExplosionFrame = 0;
+    int nowExplosionFrame = 0;
 };
 
 } // namespace lf
