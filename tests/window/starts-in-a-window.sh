@@ -29,10 +29,11 @@ window=$(timeout 20 xdotool search --sync --name '^Lanternfall$' | head -1) || f
 
 has_loaded() { grep -q "loaded the scene \"$1\"" "$log"; }
 
-# Enter through the logo, the title, mode, difficulty and hero, then skip the tutorial.
+# Enter through the logo, the title, mode, difficulty and hero, then skip the tutorial. A sanitized
+# build on a busy machine may draw only a few frames a second, so each scene gets two minutes.
 press_until_loaded() {
     local key=$1 scene=$2
-    for _ in $(seq 40); do
+    for _ in $(seq 160); do
         has_loaded "$scene" && return 0
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before \"$scene\""
         xdotool key --window "$window" "$key"
