@@ -1,5 +1,7 @@
 #include "engine/graphics/Picture.h"
 
+#include "engine/graphics/Display.h"
+
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
 
@@ -89,7 +91,10 @@ private:
 const Picture* FindPicture(std::string_view name)
 {
     static PictureLibrary library;
-    return library.Find(name);
+    const Picture* picture = library.Find(name);
+    if (picture)
+        Display::ReadAhead(*picture->texture);
+    return picture;
 }
 
 } // namespace lf
