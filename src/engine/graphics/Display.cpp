@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
@@ -18,8 +17,6 @@ namespace lf {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
-
-Display* g_readingAhead = nullptr; // the display that pages are read ahead for
 
 [[noreturn]] void ThrowSdlError(std::string_view what)
 {
@@ -101,19 +98,9 @@ Display::Display(const Options& options) : m_video(options.isOffscreen)
         SDL_CreateRenderer(m_window.get(), -1, options.waitsForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!m_renderer)
         ThrowSdlError("cannot draw in the window");
-    if (!g_readingAhead)
-        g_readingAhead = this;
 }
 
-Display::~Display()
-{
-    if (g_readingAhead == this)
-        g_readingAhead = nullptr;
-    for (auto& [page, reading] : m_reading)
-        m_dropped.push_back(std::move(reading.surface));
-    for (std::future<SDL_Surface*>& surface : m_dropped)
-        SDL_FreeSurface(surface.get());
-}
+Display::~Display() = default;
 
 void Display::Draw()
 {
@@ -123,14 +110,7 @@ void Display::Draw()
     if (std::exchange(m_uploadsScene, scene) != scene) {
         m_kept = std::move(m_uploads);
         m_uploads.clear();
-        DropReadings(scene);
     }
-    std::erase_if(m_dropped, [](std::future<SDL_Surface*>& surface) {
-        const bool isDone = surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (isDone)
-            SDL_FreeSurface(surface.get());
-        return isDone;
-    });
 
     SDL_Renderer* renderer = m_renderer.get();
     SDL_Point output;
@@ -222,64 +202,18 @@ std::size_t Display::TextureBytes() const
     return bytes;
 }
 
-void Display::ReadAhead(const Texture& page)
-{
-    if (g_readingAhead && !page.path.empty())
-        g_readingAhead->StartReading(page);
-}
-
-void Display::StartReading(const Texture& page)
-{
-    // While a scene is built, the pages of the scene before are still those it holds.
-    if (m_uploads.contains(&page) || m_kept.contains(&page) || m_decoded.contains(&page))
-        return;
-    const std::uint64_t scene = World::Current().ScenesLoaded();
-    if (const auto reading = m_reading.find(&page); reading != m_reading.end()) {
-        reading->second.sought = scene;
-        return;
-    }
-    m_reading.emplace(
-        &page, Reading{std::async(std::launch::async, [path = page.path] { return IMG_Load(path.c_str()); }),
-                       scene});
-}
-
-// Called on the first frame of `scene`. A scene is sought while it is built, which may count as part of
-// the load before it, so only what neither it nor the scene before sought is let go.
-void Display::DropReadings(std::uint64_t scene)
-{
-    for (auto reading = m_reading.begin(); reading != m_reading.end();) {
-        if (reading->second.sought + 1 < scene) {
-            m_dropped.push_back(std::move(reading->second.surface));
-            reading = m_reading.erase(reading);
-        } else {
-            ++reading;
-        }
-    }
-}
-
 // The first frame of a scene shows a dozen pages or more, which would otherwise be read one by one.
 void Display::DecodeNewPages(const DrawList& list)
 {
     std::vector<const Texture*> pages;
-    std::vector<const Texture*> readAhead;
     for (const DrawList::Batch& batch : list.batches) {
         const Texture* page = batch.texture;
-        if (!page || page->path.empty() || m_uploads.contains(page) || m_kept.contains(page) ||
-            std::ranges::count(pages, page) || std::ranges::count(readAhead, page))
-            continue;
-        (m_reading.contains(page) ? readAhead : pages).push_back(page);
+        if (page && !page->path.empty() && !m_uploads.contains(page) && !m_kept.contains(page) &&
+            !std::ranges::count(pages, page))
+            pages.push_back(page);
     }
-    // Those read ahead are taken after the others are read, which they are likely to be done before.
-    const auto takeReadAhead = [&] {
-        for (const Texture* page : readAhead) {
-            auto reading = m_reading.extract(page);
-            m_decoded[page].reset(reading.mapped().surface.get());
-        }
-    };
-    if (pages.size() < 2) {
-        takeReadAhead();
+    if (pages.size() < 2)
         return;
-    }
 
     std::vector<SDL_Surface*> surfaces(pages.size());
     std::atomic<std::size_t> next = 0;
@@ -297,7 +231,6 @@ void Display::DecodeNewPages(const DrawList& list)
     }
     for (std::size_t i = 0; i < pages.size(); ++i)
         m_decoded[pages[i]].reset(surfaces[i]);
-    takeReadAhead();
 }
 
 SDL_Texture* Display::Uploaded(const Texture& texture)

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/ScenePainter.h"
 
-#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -52,10 +51,6 @@ public:
     void ToggleFullscreen();
     SDL_Window* Window() const { return m_window.get(); }
 
-    // Starts reading a page from its file in the background, for the open display to have it at hand when
-    // the page is first drawn. Scenes seek their pictures while they are built, well before that.
-    static void ReadAhead(const Texture& page);
-
     int DrawCalls() const { return m_drawCalls; }
     std::size_t TextureBytes() const;
 
@@ -79,13 +74,6 @@ private:
         int version = 0;
     };
 
-    struct Reading {
-        std::future<SDL_Surface*> surface;
-        std::uint64_t sought = 0; // the last scene load that sought it
-    };
-
-    void StartReading(const Texture& page);
-    void DropReadings(std::uint64_t scene);
     void DecodeNewPages(const DrawList& list);
     SDL_Texture* Uploaded(const Texture& texture);
     Owned<SDL_Texture> Load(const Texture& texture);
@@ -98,9 +86,7 @@ private:
     // it draws too rather than reading them again.
     std::unordered_map<const Texture*, Upload> m_kept;
     std::unordered_map<const Texture*, Owned<SDL_Surface>> m_decoded; // read, not yet uploaded
-    std::unordered_map<const Texture*, Reading> m_reading;
-    std::vector<std::future<SDL_Surface*>> m_dropped; // readings of pages no scene sought again
-    std::uint64_t m_uploadsScene = 0;                 // the scene load that `m_uploads` were drawn in
+    std::uint64_t m_uploadsScene = 0; // the scene load that `m_uploads` were drawn in
     ScenePainter m_painter;
     int m_drawCalls = 0;
 };

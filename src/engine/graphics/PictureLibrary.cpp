@@ -1,7 +1,5 @@
 #include "engine/graphics/Picture.h"
 
-#include "engine/graphics/Display.h"
-
 #include "engine/base/AssetPath.h"
 #include "engine/base/Log.h"
 
@@ -91,10 +89,7 @@ private:
 const Picture* FindPicture(std::string_view name)
 {
     static PictureLibrary library;
-    const Picture* picture = library.Find(name);
-    if (picture)
-        Display::ReadAhead(*picture->texture);
-    return picture;
+    return library.Find(name);
 }
 
 } // namespace lf

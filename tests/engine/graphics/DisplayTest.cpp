@@ -235,26 +235,6 @@ TEST_F(DisplayTest, APageTheNextSceneDrawsTooIsKeptAndOneItDoesNotIsReleased)
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("blue.png")));
 }
 
-TEST_F(DisplayTest, APageReadAheadIsDrawnFromWhatWasRead)
-{
-    const TemporaryFolder folder;
-    GameObject& square = Square(kGreen).gameObject;
-    display.Draw();
-    display.SavePng(folder.PathOf("green.png"));
-    square.SetActive(false);
-    const Texture green{.width = 300, .height = 200, .path = folder.PathOf("green.png")};
-    const Picture middle{
-        .texture = &green, .region = {0.45f, 0.45f, 0.1f, 0.1f}, .bounds = Rect::Centred({2, 2})};
-
-    Display::ReadAhead(green);
-    Display::ReadAhead(green);
-    NewObject("page").AddComponent<SpriteRenderer>(&middle);
-    EXPECT_THAT(Seen(0, 0), Is(kGreen));
-    // One that is never drawn is let go with the display.
-    const Texture unseen{.width = 300, .height = 200, .path = folder.PathOf("green.png")};
-    Display::ReadAhead(unseen);
-}
-
 TEST_F(DisplayTest, AScreenRayHitsTheNearestColliderOfItsLayers)
 {
     NewObject("plane").AddComponent<PlaneCollider>();
