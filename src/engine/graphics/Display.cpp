@@ -104,10 +104,13 @@ Display::~Display() = default;
 
 void Display::Draw()
 {
-    // A scene keeps only the pages that it draws.
+    // A scene keeps only the pages that it draws. Those of the scene before that its first frame does not
+    // draw are released after that frame.
     const std::uint64_t scene = World::Current().ScenesLoaded();
-    if (std::exchange(m_uploadsScene, scene) != scene)
+    if (std::exchange(m_uploadsScene, scene) != scene) {
+        m_kept = std::move(m_uploads);
         m_uploads.clear();
+    }
 
     SDL_Renderer* renderer = m_renderer.get();
     SDL_Point output;
@@ -139,6 +142,7 @@ void Display::Draw()
             Log::Error("cannot draw: {}", SDL_GetError());
     }
     m_drawCalls = static_cast<int>(list.batches.size());
+    m_kept.clear();
 }
 
 void Display::Present()
@@ -204,7 +208,8 @@ void Display::DecodeNewPages(const DrawList& list)
     std::vector<const Texture*> pages;
     for (const DrawList::Batch& batch : list.batches) {
         const Texture* page = batch.texture;
-        if (page && !page->path.empty() && !m_uploads.contains(page) && !std::ranges::count(pages, page))
+        if (page && !page->path.empty() && !m_uploads.contains(page) && !m_kept.contains(page) &&
+            !std::ranges::count(pages, page))
             pages.push_back(page);
     }
     if (pages.size() < 2)
@@ -232,6 +237,13 @@ SDL_Texture* Display::Uploaded(const Texture& texture)
 {
     const auto [entry, isNew] = m_uploads.try_emplace(&texture);
     Upload& upload = entry->second;
+    if (isNew) {
+        if (auto kept = m_kept.extract(&texture)) {
+            upload = std::move(kept.mapped());
+            if (upload.version == texture.version)
+                return upload.texture.get();
+        }
+    }
     if (isNew || upload.version != texture.version)
         upload = {Load(texture), texture.version};
     return upload.texture.get();

@@ -81,9 +81,12 @@ private:
     Video m_video;
     Owned<SDL_Window> m_window;
     Owned<SDL_Renderer> m_renderer;
-    std::unordered_map<const Texture*, Upload> m_uploads;
+    std::unordered_map<const Texture*, Upload> m_uploads; // the pages that the current scene has drawn
+    // The pages of the scene before, kept through the first frame of the next, which takes over the ones
+    // it draws too rather than reading them again.
+    std::unordered_map<const Texture*, Upload> m_kept;
     std::unordered_map<const Texture*, Owned<SDL_Surface>> m_decoded; // read, not yet uploaded
-    std::uint64_t m_uploadsScene = 0; // the scene load that they were drawn in
+    std::uint64_t m_uploadsScene = 0; // the scene load that `m_uploads` were drawn in
     ScenePainter m_painter;
     int m_drawCalls = 0;
 };

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <filesystem>
 
 namespace lf {
 namespace {
@@ -178,6 +179,60 @@ TEST_F(DisplayTest, PagesReadTogetherAreEachDrawnAndOneThatCannotBeReadIsNamed)
     EXPECT_THAT(Seen(2, 0), Is(kBlack));
     EXPECT_THAT(Seen(6, 0), Is(kGreen));
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("lost.png")));
+}
+
+// Each page's file is removed once it has been drawn, so a page read again shows as an error.
+TEST_F(DisplayTest, APageTheNextSceneDrawsTooIsKeptAndOneItDoesNotIsReleased)
+{
+    const TemporaryFolder folder;
+    const auto savePage = [&](Color color, const std::string& name) {
+        GameObject& square = Square(color).gameObject;
+        display.Draw();
+        display.SavePng(folder.PathOf(name));
+        square.SetActive(false);
+        return Texture{.width = 300, .height = 200, .path = folder.PathOf(name)};
+    };
+    const Texture red = savePage(kRed, "red.png");
+    const Texture blue = savePage(kBlue, "blue.png");
+    const auto middleOf = [](const Texture& page) {
+        return Picture{
+            .texture = &page, .region = {0.45f, 0.45f, 0.1f, 0.1f}, .bounds = Rect::Centred({2, 2})};
+    };
+    const Picture shared = middleOf(red);
+    const Picture once = middleOf(blue);
+    const auto addScene = [&](const std::string& name, std::vector<const Picture*> pictures) {
+        world.AddScene(name, [pictures] {
+            NewObject("camera", {0, 0, -10}).AddComponent<Camera>().fieldOfView = 90;
+            float x = -2;
+            for (const Picture* picture : pictures) {
+                NewObject("page", {x, 0, 0}).AddComponent<SpriteRenderer>(picture);
+                x += 4;
+            }
+        });
+    };
+    addScene("both", {&shared, &once});
+    addScene("shared", {&shared});
+    addScene("once", {&shared, &once});
+
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error)
+            errors.emplace_back(line);
+    });
+    world.LoadSceneNow("both");
+    EXPECT_THAT(Seen(2, 0), Is(kBlue));
+    std::filesystem::remove(red.path);
+    std::filesystem::remove(blue.path);
+
+    world.LoadSceneNow("shared");
+    EXPECT_THAT(Seen(-2, 0), Is(kRed));
+    EXPECT_EQ(display.TextureBytes(), 300 * 200 * 4);
+    EXPECT_THAT(errors, testing::IsEmpty());
+
+    world.LoadSceneNow("once");
+    EXPECT_THAT(Seen(-2, 0), Is(kRed));
+    EXPECT_THAT(Seen(2, 0), Is(kBlack));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("blue.png")));
 }
 
 TEST_F(DisplayTest, AScreenRayHitsTheNearestColliderOfItsLayers)
