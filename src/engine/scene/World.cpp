@@ -150,18 +150,34 @@ std::vector<Component*> World::ActiveComponents() const
 
 void World::CollectActiveObjects(std::vector<const GameObject*>& into) const
 {
-    into.resize(m_activeObjects.size());
-    std::ranges::transform(m_activeObjects, into.begin(), [](const auto& entry) { return entry.second; });
+    into.clear();
+    for (const auto& [serial, object] : m_activeObjects) {
+        if (object)
+            into.push_back(object);
+    }
 }
 
+// One that switches off leaves a hole, so that a pool parking thousands at once moves nothing; the
+// holes go when they are half of the list.
 void World::NoteActive(GameObject& object)
 {
     const auto place = std::ranges::lower_bound(m_activeObjects, object.m_serial, {},
                                                 &std::pair<std::uint64_t, GameObject*>::first);
-    if (object.m_isActive)
-        m_activeObjects.insert(place, {object.m_serial, &object});
-    else
-        m_activeObjects.erase(place);
+    const bool isListed = place != m_activeObjects.end() && place->first == object.m_serial;
+    if (object.m_isActive) {
+        if (isListed) {
+            place->second = &object;
+            --m_activeHoles;
+        } else {
+            m_activeObjects.insert(place, {object.m_serial, &object});
+        }
+        return;
+    }
+    place->second = nullptr;
+    if (++m_activeHoles * 2 > m_activeObjects.size()) {
+        std::erase_if(m_activeObjects, [](const auto& entry) { return !entry.second; });
+        m_activeHoles = 0;
+    }
 }
 
 // Starting

@@ -98,8 +98,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::uint64_t m_objectsMade = 0;
-    // By serial, oldest first: the few that switch on or off in a frame move a few hundred entries at most.
+    // By serial, oldest first; null where one has switched off since the list was last tidied.
     std::vector<std::pair<std::uint64_t, GameObject*>> m_activeObjects;
+    std::size_t m_activeHoles = 0;
     std::vector<Ref<Component>> m_pendingStarts;
     StepList m_updates{StepList::Kind::Update};
     StepList m_lateUpdates{StepList::Kind::LateUpdate};
