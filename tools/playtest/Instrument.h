@@ -22,8 +22,8 @@ struct Peaks {
     std::int64_t textureBytes = 0;
 };
 
-// The objects active at the end of a frame, in creation order. Finding them takes a walk over all
-// objects, which in a play scene are mostly parked in pools, so a run walks once a frame for all.
+// The objects active at the end of a frame, in creation order. The world keeps them apart from the
+// many that a play scene parks in pools, and a run gathers them once a frame for all instruments.
 using ActiveObjects = std::span<const GameObject* const>;
 
 // Something attached to a run that sets it up, plays it or watches it.

@@ -127,11 +127,7 @@ private:
 
     void Record(int frame)
     {
-        m_active.clear();
-        for (const auto& object : m_engine.world.Objects()) {
-            if (object->IsActive())
-                m_active.push_back(object.get());
-        }
+        m_engine.world.CollectActiveObjects(m_active);
         nlohmann::ordered_json state = {{"frame", frame}, {"scene", m_engine.world.SceneName()}};
         for (const auto& instrument : m_instruments)
             instrument->AfterFrame(m_engine, m_active, state, m_report.peak);

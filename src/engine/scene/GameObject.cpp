@@ -101,6 +101,7 @@ void GameObject::RefreshActive()
     if (m_isActive == active)
         return;
     m_isActive = active;
+    World::Current().NoteActive(*this);
     if (!active) {
         for (const auto& component : m_components)
             component->StopAllRoutines();

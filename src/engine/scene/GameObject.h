@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,6 +132,8 @@ private:
     static inline GameObject* s_ownerOfNextComponent = nullptr;
 
     GameObject* m_parent = nullptr;
+    // Its place in the world's order of making.
+    std::uint64_t m_serial = 0;
     std::vector<GameObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     std::optional<Layer> m_layer;

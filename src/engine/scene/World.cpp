@@ -114,6 +114,7 @@ void World::BuildScene(const SceneEntry& scene)
 GameObject& World::Create(std::string name, Vec3 position)
 {
     GameObject& object = *m_objects.emplace_back(new GameObject(std::move(name)));
+    object.m_serial = m_objectsMade++;
     object.transform.SetLocalPosition(position);
     object.m_isInBuilder = m_isBuildingScene;
     object.RefreshActive();
@@ -145,6 +146,38 @@ std::vector<Component*> World::ActiveComponents() const
             components.push_back(component.get());
     }
     return components;
+}
+
+void World::CollectActiveObjects(std::vector<const GameObject*>& into) const
+{
+    into.clear();
+    for (const auto& [serial, object] : m_activeObjects) {
+        if (object)
+            into.push_back(object);
+    }
+}
+
+// One that switches off leaves a hole, so that a pool parking thousands at once moves nothing; the
+// holes go when they are half of the list.
+void World::NoteActive(GameObject& object)
+{
+    const auto place = std::ranges::lower_bound(m_activeObjects, object.m_serial, {},
+                                                &std::pair<std::uint64_t, GameObject*>::first);
+    const bool isListed = place != m_activeObjects.end() && place->first == object.m_serial;
+    if (object.m_isActive) {
+        if (isListed) {
+            place->second = &object;
+            --m_activeHoles;
+        } else {
+            m_activeObjects.insert(place, {object.m_serial, &object});
+        }
+        return;
+    }
+    place->second = nullptr;
+    if (++m_activeHoles * 2 > m_activeObjects.size()) {
+        std::erase_if(m_activeObjects, [](const auto& entry) { return !entry.second; });
+        m_activeHoles = 0;
+    }
 }
 
 // Starting
@@ -236,7 +269,14 @@ void World::DestroyNow(const std::vector<GameObject*>& doomed)
         object->m_isDying = true;
         open.insert(open.end(), object->m_children.begin(), object->m_children.end());
     }
-    std::erase_if(m_objects, [](const auto& object) { return object->m_isDying; });
+    std::erase_if(m_objects, [this](const auto& object) {
+        // One that a farewell switched back on leaves the active list with the rest.
+        if (object->m_isDying && object->m_isActive) {
+            object->m_isActive = false;
+            NoteActive(*object);
+        }
+        return object->m_isDying;
+    });
 }
 
 void World::DestroyNow(Component& component)

@@ -5,7 +5,9 @@
 #include "engine/scene/StepList.h"
 #include "engine/scene/Template.h"
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace lf {
 
@@ -54,6 +56,8 @@ public:
     // Oldest first, inactive ones too.
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return m_objects; }
     std::vector<Component*> ActiveComponents() const;
+    // The active ones, oldest first, found without a walk over the inactive ones.
+    void CollectActiveObjects(std::vector<const GameObject*>& into) const;
 
     Clock clock;
     // With the scene's name and build index: after its `Awake`s and before its `Start`s.
@@ -61,6 +65,7 @@ public:
 
 private:
     friend class Component;
+    friend class GameObject;
 
     struct SceneEntry {
         std::string name;
@@ -86,10 +91,16 @@ private:
     void DestroyNow(Component& component);
     void DestroyRoots(bool persistentToo);
     static void Dismiss(Component& component);
+    // Keeps `m_activeObjects` in step with an object's `IsActive`, which has just changed.
+    void NoteActive(GameObject& object);
 
     static inline World* s_current = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::uint64_t m_objectsMade = 0;
+    // By serial, oldest first; null where one has switched off since the list was last tidied.
+    std::vector<std::pair<std::uint64_t, GameObject*>> m_activeObjects;
+    std::size_t m_activeHoles = 0;
     std::vector<Ref<Component>> m_pendingStarts;
     StepList m_updates{StepList::Kind::Update};
     StepList m_lateUpdates{StepList::Kind::LateUpdate};

@@ -290,6 +290,44 @@ TEST_F(WorldTest, ALoadComesLastKeepsPersistentObjectsAndNotifiesInactiveOnes)
     EXPECT_THAT(Frame("tick"), ElementsAre("kept.tick"));
 }
 
+TEST_F(WorldTest, TheActiveObjectsAreThoseOfAWalkOverAllInTheOrderOfMaking)
+{
+    const auto names = [&] {
+        std::vector<const GameObject*> active;
+        world.CollectActiveObjects(active);
+        Lines walked;
+        for (const auto& object : world.Objects()) {
+            if (object->IsActive())
+                walked.push_back(object->name);
+        }
+        Lines listed;
+        for (const GameObject* object : active)
+            listed.push_back(object->name);
+        EXPECT_EQ(listed, walked);
+        return listed;
+    };
+    GameObject& a = NewObject("a");
+    GameObject& b = NewObject("b");
+    b.AddChild("child");
+    GameObject& c = NewObject("c");
+    GameObject& mover = NewObject("mover");
+    EXPECT_THAT(names(), ElementsAre("a", "b", "child", "c", "mover"));
+    a.SetActive(false);
+    b.SetActive(false);
+    EXPECT_THAT(names(), ElementsAre("c", "mover"));
+    a.SetActive(true);
+    mover.SetParent(&b);
+    EXPECT_THAT(names(), ElementsAre("a", "c"));
+    b.SetActive(true);
+    Destroy(c);
+    Instantiate({.name = "copy", .build = [](GameObject& root) { root.AddChild("part"); }});
+    Frame();
+    EXPECT_THAT(names(), ElementsAre("a", "b", "child", "mover", "copy", "part"));
+    Destroy(b);
+    Frame();
+    EXPECT_THAT(names(), ElementsAre("a", "copy", "part"));
+}
+
 TEST_F(WorldTest, MessagesReachInactiveObjectsOnlyWhenAsked)
 {
     Add("awake");
