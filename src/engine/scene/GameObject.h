@@ -132,8 +132,9 @@ private:
     static inline GameObject* s_ownerOfNextComponent = nullptr;
 
     GameObject* m_parent = nullptr;
-    // Its place in the world's order of making.
+    // Its place in the world's order of making, and while it is active its slot in the world's list.
     std::uint64_t m_serial = 0;
+    std::size_t m_activeSlot = 0;
     std::vector<GameObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     std::optional<Layer> m_layer;

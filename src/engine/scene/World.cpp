@@ -150,34 +150,23 @@ std::vector<Component*> World::ActiveComponents() const
 
 void World::CollectActiveObjects(std::vector<const GameObject*>& into) const
 {
-    into.clear();
-    for (const auto& [serial, object] : m_activeObjects) {
-        if (object)
-            into.push_back(object);
-    }
+    into.assign(m_activeObjects.begin(), m_activeObjects.end());
+    std::ranges::sort(into, {}, &GameObject::m_serial);
 }
 
-// One that switches off leaves a hole, so that a pool parking thousands at once moves nothing; the
-// holes go when they are half of the list.
+// In no order, so that switching on or off costs the same however many are listed: a pool that parks
+// or wakes thousands at once moves nothing else.
 void World::NoteActive(GameObject& object)
 {
-    const auto place = std::ranges::lower_bound(m_activeObjects, object.m_serial, {},
-                                                &std::pair<std::uint64_t, GameObject*>::first);
-    const bool isListed = place != m_activeObjects.end() && place->first == object.m_serial;
     if (object.m_isActive) {
-        if (isListed) {
-            place->second = &object;
-            --m_activeHoles;
-        } else {
-            m_activeObjects.insert(place, {object.m_serial, &object});
-        }
+        object.m_activeSlot = m_activeObjects.size();
+        m_activeObjects.push_back(&object);
         return;
     }
-    place->second = nullptr;
-    if (++m_activeHoles * 2 > m_activeObjects.size()) {
-        std::erase_if(m_activeObjects, [](const auto& entry) { return !entry.second; });
-        m_activeHoles = 0;
-    }
+    GameObject* last = m_activeObjects.back();
+    m_activeObjects[object.m_activeSlot] = last;
+    last->m_activeSlot = object.m_activeSlot;
+    m_activeObjects.pop_back();
 }
 
 // Starting

@@ -98,9 +98,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::uint64_t m_objectsMade = 0;
-    // By serial, oldest first; null where one has switched off since the list was last tidied.
-    std::vector<std::pair<std::uint64_t, GameObject*>> m_activeObjects;
-    std::size_t m_activeHoles = 0;
+    // The active objects, in no order; each knows its slot.
+    std::vector<GameObject*> m_activeObjects;
     std::vector<Ref<Component>> m_pendingStarts;
     StepList m_updates{StepList::Kind::Update};
     StepList m_lateUpdates{StepList::Kind::LateUpdate};
