@@ -54,6 +54,35 @@ protected:
         return display.Capture().At(int(150 + x * 10), int(100 - y * 10));
     }
 
+    // A page of the display's size, written to `folder`, with a square of `color` in its middle.
+    Texture SavePage(const TemporaryFolder& folder, Color color, const std::string& name)
+    {
+        GameObject& square = Square(color).gameObject;
+        display.Draw();
+        display.SavePng(folder.PathOf(name));
+        square.SetActive(false);
+        return Texture{.width = 300, .height = 200, .path = folder.PathOf(name)};
+    }
+
+    // The middle of a page that `SavePage` wrote, where its square was.
+    static Picture MiddleOf(const Texture& page)
+    {
+        return {.texture = &page, .region = {0.45f, 0.45f, 0.1f, 0.1f}, .bounds = Rect::Centred({2, 2})};
+    }
+
+    // The errors logged while it lives.
+    struct ErrorLog {
+        ErrorLog() = default;
+        ErrorLog(const ErrorLog&) = delete;
+        ErrorLog& operator=(const ErrorLog&) = delete;
+
+        std::vector<std::string> lines;
+        Log::Listener listener{[this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error)
+                lines.emplace_back(line);
+        }};
+    };
+
     World world;
     Display display{{.width = 300, .height = 200, .isOffscreen = true}};
     Camera& camera = NewObject("camera", {0, 0, -10}).AddComponent<Camera>();
@@ -148,29 +177,16 @@ TEST_F(DisplayTest, TextureBytesCountTheDrawnPagesOfTheSceneOnce)
 TEST_F(DisplayTest, PagesReadTogetherAreEachDrawnAndOneThatCannotBeReadIsNamed)
 {
     const TemporaryFolder folder;
-    const auto savePage = [&](Color color, const std::string& name) {
-        GameObject& square = Square(color).gameObject;
-        display.Draw();
-        display.SavePng(folder.PathOf(name));
-        square.SetActive(false);
-        return Texture{.width = 300, .height = 200, .path = folder.PathOf(name)};
-    };
-    const Texture red = savePage(kRed, "red.png");
-    const Texture blue = savePage(kBlue, "blue.png");
+    const Texture red = SavePage(folder, kRed, "red.png");
+    const Texture blue = SavePage(folder, kBlue, "blue.png");
     const Texture lost{.width = 8, .height = 8, .path = folder.PathOf("lost.png")};
-    const Texture green = savePage(kGreen, "green.png");
+    const Texture green = SavePage(folder, kGreen, "green.png");
 
-    std::vector<std::string> errors;
-    const Log::Listener listener([&](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error)
-            errors.emplace_back(line);
-    });
-    // The middle of each page, where its square was.
+    ErrorLog errors;
     std::deque<Picture> pictures;
     float x = -6;
     for (const Texture* page : {&red, &blue, &lost, &green}) {
-        pictures.push_back(
-            {.texture = page, .region = {0.45f, 0.45f, 0.1f, 0.1f}, .bounds = Rect::Centred({2, 2})});
+        pictures.push_back(MiddleOf(*page));
         NewObject("page", {x, 0, 0}).AddComponent<SpriteRenderer>(&pictures.back());
         x += 4;
     }
@@ -178,28 +194,17 @@ TEST_F(DisplayTest, PagesReadTogetherAreEachDrawnAndOneThatCannotBeReadIsNamed)
     EXPECT_THAT(Seen(-2, 0), Is(kBlue));
     EXPECT_THAT(Seen(2, 0), Is(kBlack));
     EXPECT_THAT(Seen(6, 0), Is(kGreen));
-    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("lost.png")));
+    EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("lost.png")));
 }
 
 // Each page's file is removed once it has been drawn, so a page read again shows as an error.
 TEST_F(DisplayTest, APageTheNextSceneDrawsTooIsKeptAndOneItDoesNotIsReleased)
 {
     const TemporaryFolder folder;
-    const auto savePage = [&](Color color, const std::string& name) {
-        GameObject& square = Square(color).gameObject;
-        display.Draw();
-        display.SavePng(folder.PathOf(name));
-        square.SetActive(false);
-        return Texture{.width = 300, .height = 200, .path = folder.PathOf(name)};
-    };
-    const Texture red = savePage(kRed, "red.png");
-    const Texture blue = savePage(kBlue, "blue.png");
-    const auto middleOf = [](const Texture& page) {
-        return Picture{
-            .texture = &page, .region = {0.45f, 0.45f, 0.1f, 0.1f}, .bounds = Rect::Centred({2, 2})};
-    };
-    const Picture shared = middleOf(red);
-    const Picture once = middleOf(blue);
+    const Texture red = SavePage(folder, kRed, "red.png");
+    const Texture blue = SavePage(folder, kBlue, "blue.png");
+    const Picture shared = MiddleOf(red);
+    const Picture once = MiddleOf(blue);
     const auto addScene = [&](const std::string& name, std::vector<const Picture*> pictures) {
         world.AddScene(name, [pictures] {
             NewObject("camera", {0, 0, -10}).AddComponent<Camera>().fieldOfView = 90;
@@ -214,11 +219,7 @@ TEST_F(DisplayTest, APageTheNextSceneDrawsTooIsKeptAndOneItDoesNotIsReleased)
     addScene("shared", {&shared});
     addScene("once", {&shared, &once});
 
-    std::vector<std::string> errors;
-    const Log::Listener listener([&](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error)
-            errors.emplace_back(line);
-    });
+    ErrorLog errors;
     world.LoadSceneNow("both");
     EXPECT_THAT(Seen(2, 0), Is(kBlue));
     std::filesystem::remove(red.path);
@@ -227,12 +228,12 @@ TEST_F(DisplayTest, APageTheNextSceneDrawsTooIsKeptAndOneItDoesNotIsReleased)
     world.LoadSceneNow("shared");
     EXPECT_THAT(Seen(-2, 0), Is(kRed));
     EXPECT_EQ(display.TextureBytes(), 300 * 200 * 4);
-    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_THAT(errors.lines, testing::IsEmpty());
 
     world.LoadSceneNow("once");
     EXPECT_THAT(Seen(-2, 0), Is(kRed));
     EXPECT_THAT(Seen(2, 0), Is(kBlack));
-    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("blue.png")));
+    EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("blue.png")));
 }
 
 TEST_F(DisplayTest, AScreenRayHitsTheNearestColliderOfItsLayers)
