@@ -10,17 +10,10 @@
 namespace lf {
 namespace {
 
-// How many bullets were fired in which frame. Frame 0 is the first frame after the start; frame -1 is
-// the start itself.
-using Volleys = std::map<int, int>;
-
-struct Beat {
-    int first, last, period, bullets;
-};
-
 // The first segment's direction (for an aimed one, its offset from the aim) of each bullet of a frame.
 using Aims = std::map<int, std::multiset<int>>;
 
+// In the volleys of a case, frame 0 is the first frame after the start; frame -1 is the start itself.
 struct Case {
     int attack;
     int difficulty;
@@ -152,16 +145,6 @@ const std::vector<Case> kCases = {
     {21, H, 62, {{32, 59, 3, 5}}},
     {21, X, 62, {{32, 59, 3, 6}}},
 };
-
-Volleys Expand(const std::vector<Beat>& beats)
-{
-    Volleys volleys;
-    for (const Beat& beat : beats) {
-        for (int frame = beat.first; frame <= beat.last; frame += beat.period)
-            volleys[frame] += beat.bullets;
-    }
-    return volleys;
-}
 
 class AttackTest : public StageTest {
 protected:

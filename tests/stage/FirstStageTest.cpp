@@ -18,23 +18,6 @@
 namespace lf {
 namespace {
 
-// How many bullets were fired in which frame.
-using Volleys = std::map<int, int>;
-
-struct Beat {
-    int first, last, period, bullets;
-};
-
-Volleys Expand(const std::vector<Beat>& beats)
-{
-    Volleys volleys;
-    for (const Beat& beat : beats) {
-        for (int frame = beat.first; frame <= beat.last; frame += beat.period)
-            volleys[frame] += beat.bullets;
-    }
-    return volleys;
-}
-
 class FirstStageTest : public StageTest {
 protected:
     static std::vector<const BulletBase*> JustFired()
