@@ -57,13 +57,15 @@ void BufferVoice::Restart(bool loop)
     // glides a change of gain over its next pass, so the old sound fades out instead of being cut
     // mid-wave, and then runs out silently while the other source starts afresh.
     if (Query(AL_SOURCE_STATE) == AL_PLAYING && Query(AL_SAMPLE_OFFSET) > 0) {
+        ALfloat gain = 1;
+        ALfloat pitch = 1;
+        alGetSourcef(m_source, AL_GAIN, &gain);
+        alGetSourcef(m_source, AL_PITCH, &pitch);
         alSourcei(m_source, AL_LOOPING, false);
         alSourcef(m_source, AL_GAIN, 0);
         std::swap(m_source, m_fading);
-        ALfloat pitch = 1;
-        alGetSourcef(m_fading, AL_PITCH, &pitch);
         alSourcef(m_source, AL_PITCH, pitch);
-        alSourcef(m_source, AL_GAIN, m_volume);
+        alSourcef(m_source, AL_GAIN, gain);
     }
     alSourcei(m_source, AL_LOOPING, loop);
     alSourceRewind(m_source);

@@ -18,11 +18,7 @@ public:
     virtual void Stop() { alSourceStop(m_source); }
     virtual void Pause() { alSourcePause(m_source); }
     virtual void Resume() { ResumeSource(m_source); }
-    void SetVolume(float volume)
-    {
-        m_volume = volume;
-        alSourcef(m_source, AL_GAIN, volume);
-    }
+    void SetVolume(float volume) { alSourcef(m_source, AL_GAIN, volume); }
     void SetPitch(float pitch) { alSourcef(m_source, AL_PITCH, pitch); }
 
 protected:
@@ -33,7 +29,6 @@ protected:
     ALint Query(ALenum property) const { return Query(m_source, property); }
 
     ALuint m_source = 0;
-    float m_volume = 1;
 };
 
 // Plays a clip that is decoded whole into a buffer, which must outlive it. A restart lets the sound that
