@@ -138,10 +138,10 @@ GameObject& World::Instantiate(const Template& source, Vec3 position, GameObject
 
 std::vector<Component*> World::ActiveComponents() const
 {
+    std::vector<const GameObject*> objects;
+    CollectActiveObjects(objects);
     std::vector<Component*> components;
-    for (const auto& object : m_objects) {
-        if (!object->IsActive())
-            continue;
+    for (const GameObject* object : objects) {
         for (const auto& component : object->m_components)
             components.push_back(component.get());
     }
