@@ -32,8 +32,16 @@ void NewWarningUI::Start()
     CustomPlayerPrefs::SetInt(PrefKey::BOSSWARNINGACTIVE, 0);
 }
 
+void NewWarningUI::InitPos()
+{
+    m_leftCloudPos = kLeftCloudPos;
+    m_rightCloudPos = kRightCloudPos;
+    m_warningPos = kWarningPos;
+}
+
 void NewWarningUI::ShowWarning()
 {
+    InitPos();
     StartRoutine(ShowWarningCoroutine());
     CustomPlayerPrefs::SetInt(PrefKey::BOSSWARNINGACTIVE, 1);
 }
@@ -49,14 +57,14 @@ Routine NewWarningUI::ShowWarningCoroutine()
         co_await SecondsThenUnpaused(this, kBeat);
         const bool isPair = i < m_leftCloud.size();
         if (isPair)
-            DriftIn(*m_leftCloud[i], kLeftCloudPos[i], 0.02f);
-        DriftIn(*m_rightCloud[i], kRightCloudPos[i], isPair ? 0.02f : 0.04f);
+            DriftIn(*m_leftCloud[i], m_leftCloudPos[i], 0.02f);
+        DriftIn(*m_rightCloud[i], m_rightCloudPos[i], isPair ? 0.02f : 0.04f);
     }
     m_fadeOut->StartAlpha(true, 0.04f, false, 0.8f, 0);
 
     co_await SecondsThenUnpaused(this, kBeat);
     m_camera->ShakeOn(0);
-    m_warningText->StartMoveZ(kWarningPos, 0.08f, false);
+    m_warningText->StartMoveZ(m_warningPos, 0.08f, false);
 
     co_await SecondsThenUnpaused(this, 0.18f);
     m_sfxPlayer->PlayFxSound(FxSoundPlayer::TALISMAN_IMPACT);

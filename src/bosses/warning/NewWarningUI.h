@@ -37,8 +37,14 @@ private:
     Routine FadeInOutWarningText();
     Routine HideWarningCoroutine();
 
+    // Where the clouds and the talisman come to rest.
+    void InitPos();
+
     Ref<CameraDirection> m_camera;
     Ref<FxSoundPlayer> m_sfxPlayer;
+    std::array<Vec3, kLeftCloudPos.size()> m_leftCloudPos{};
+    std::array<Vec3, kRightCloudPos.size()> m_rightCloudPos{};
+    Vec3 m_warningPos{};
 };
 
 } // namespace lf

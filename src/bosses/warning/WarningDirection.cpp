@@ -94,9 +94,10 @@ Routine WarningDirection::ProcessWarning()
     // Auto-fire is held on throughout, so that nobody enters the fight unarmed.
     for (int frame = 0; frame <= warningWaitFrame; ++frame) {
         co_await UnpausedFrames(this, 1);
+        if (frame == warningWaitFrame)
+            StartFight();
         hero->control->pauseShooting(false);
     }
-    StartFight();
 }
 
 void WarningDirection::SetSceneBehindDoors()
