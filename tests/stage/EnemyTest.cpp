@@ -105,12 +105,16 @@ TEST_F(MoverTest, ThePlainMoverCountsItsWaitFromTheStartOfTheLeg)
     GameObject& object = NewObject("Plain");
     object.AddComponent<DirectionUtil>();
     auto& plain = object.AddComponent<EnemyMover>();
+    GameObject& idle = NewObject("Idle", {1, 2, 0});
+    idle.AddComponent<DirectionUtil>();
+    idle.AddComponent<EnemyMover>();
     plain.AddMove({100, 0, 0}, 0.01f, 3, 0);
     plain.AddMove({0, 10, 0}, 0.5f, 0, 0);
     RunFrames(6);
     EXPECT_FLOAT_EQ(object.transform.Position().x, 4);
     RunFrames(3);
     EXPECT_EQ(object.transform.Position(), Vec3(0, 10, 0));
+    EXPECT_EQ(idle.transform.Position(), Vec3(1, 2, 0));
 }
 
 TEST_F(MoverTest, APictureTurnsAboutItsPivot)

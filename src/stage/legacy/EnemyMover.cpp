@@ -9,7 +9,7 @@ void EnemyMover::InitMove()
     moveInfoList.clear();
     moveIndex = 0;
     nowWaitCount = 0;
-    m_isOnLeg = false;
+    moveStep = 0;
 }
 
 void EnemyMover::AddMove(Vec3 pos, float speed, int wait, float upspeed)
@@ -20,24 +20,31 @@ void EnemyMover::AddMove(Vec3 pos, float speed, int wait, float upspeed)
 void EnemyMover::Start()
 {
     mover = GetComponent<DirectionUtil>();
+    moveIndex = 0;
+    nowWaitCount = 0;
+    moveStep = 0;
 }
 
 void EnemyMover::Update()
 {
-    if (isPause || moveIndex >= moveInfoList.size())
+    if (isPause || moveIndex < 0 || static_cast<std::size_t>(moveIndex) >= moveInfoList.size())
         return;
 
-    const SMoveInfo& waypoint = moveInfoList[moveIndex];
-    if (!m_isOnLeg) {
+    if (moveStep == 0) {
+        nowMoveInfo = moveInfoList[static_cast<std::size_t>(moveIndex)];
         const Vec3 from = transform.Position();
-        mover->SetMover(from.x, from.y, waypoint.pos.x, waypoint.pos.y, waypoint.speed, waypoint.upSpeed,
-                        false);
+        mover->SetMover(from.x, from.y, nowMoveInfo.pos.x, nowMoveInfo.pos.y, nowMoveInfo.speed,
+                        nowMoveInfo.upSpeed, false);
         mover->StartMove(true);
-        m_isOnLeg = true;
-    } else if (nowWaitCount++ >= waypoint.waitFrame) {
-        ++moveIndex;
-        nowWaitCount = 0;
-        m_isOnLeg = false;
+        moveStep = 1;
+    } else if (moveStep == 1) {
+        if (nowWaitCount < nowMoveInfo.waitFrame) {
+            ++nowWaitCount;
+        } else {
+            ++moveIndex;
+            nowWaitCount = 0;
+            moveStep = 0;
+        }
     }
 }
 

@@ -28,9 +28,10 @@ private:
 
     Ref<DirectionUtil> mover;
     std::vector<SMoveInfo> moveInfoList;
-    std::size_t moveIndex = 0;
+    SMoveInfo nowMoveInfo;
+    int moveIndex = 0;
     int nowWaitCount = 0;
-    bool m_isOnLeg = false;
+    int moveStep = 0; // 0 sets out on the next waypoint, 1 counts its frames
 };
 
 } // namespace lf
