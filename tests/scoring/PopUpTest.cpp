@@ -1,0 +1,99 @@
+// The flight of a soul coin and the short lives of the score pop-ups.
+
+#include "player/hud/SoulCountUI.h"
+#include "scoring/ScoreCoin.h"
+#include "scoring/ScoreDeadEnemy.h"
+#include "scoring/ScoreItemNum.h"
+#include "scoring/ScoreSoulManager.h"
+#include "scoring/ScoreUI.h"
+#include "scoring/digits/NewNumbers.h"
+#include "support/Reading.h"
+#include "support/ShipTest.h"
+
+namespace lf {
+namespace {
+
+class PopUpTest : public ShipTest {
+protected:
+    ScoreUI& Score() { return *Find<ScoreUI>("Score"); }
+    NewNumbers& Souls() { return *Find<NewNumbers>("SoulCount"); }
+    ScoreSoulManager& Coins() { return *Find<ScoreSoulManager>("GameManager"); }
+
+    template <class PopUp>
+    static std::string Shows(const PopUp& popUp)
+    {
+        return Reading(*popUp.FindChild("NumberRender"));
+    }
+};
+
+TEST_F(PopUpTest, AKillCountsInItsLastThirtyPointsThenHides)
+{
+    LoadEmptyField();
+    Souls().SetCount(0);
+    Score().SpawnDeadEenemyScore({1, 2, 0});
+    const Ref<ScoreDeadEnemy> popUp = FindOfType<ScoreDeadEnemy>();
+    ASSERT_TRUE(popUp);
+    std::vector<std::string> shown;
+    for (int step = 1; step <= 20; ++step, shown.push_back(Shows(*popUp)))
+        RunFrames();
+    EXPECT_EQ(shown[0], "1") << "a value under 30 counts from 0";
+    EXPECT_EQ(shown[17], "9");
+    EXPECT_EQ(shown[18], "10");
+    EXPECT_EQ(shown[19], "10");
+    EXPECT_EQ(20 + RunUntil([&] { return !popUp->gameObject.IsActive(); }, 100), 61);
+    EXPECT_NEAR(Length(popUp->transform.Position() - Vec3(1, 2, 0)), 61 * 0.005f, 1e-4f);
+
+    Souls().SetCount(100'000);
+    Score().SpawnDeadEenemyScore({});
+    RunFrames();
+    const Ref<ScoreDeadEnemy> big = FindOfType<ScoreDeadEnemy>();
+    ASSERT_TRUE(big);
+    EXPECT_EQ(Shows(*big), "999970");
+}
+
+TEST_F(PopUpTest, ACoinPopUpBurstsOutSlowsAndHidesAfterSeventeenSteps)
+{
+    LoadEmptyField();
+    Souls().SetCount(42);
+    const Vec3 start = Find("Hero")->transform.Position() + Vec3(1.5f, -0.5f, 0);
+    Score().AddScore(1000, true, false);
+    const Ref<ScoreItemNum> popUp = FindOfType<ScoreItemNum>();
+    ASSERT_TRUE(popUp);
+    RunFrames();
+    EXPECT_EQ(Shows(*popUp), "42");
+    EXPECT_EQ(1 + RunUntil([&] { return !popUp->gameObject.IsActive(); }, 100), 17);
+    EXPECT_NEAR(Length(popUp->transform.Position() - start), 1.19f, 1e-3f);
+}
+
+TEST_F(PopUpTest, ACoinHopsHomesAndPaysTheCountBeforeItsOwnSoul)
+{
+    LoadEmptyField();
+    // No enemy is hit meanwhile, and the souls must not drain away.
+    Find<SoulCountUI>("SoulCount")->SetAttackGauge(true);
+    Souls().SetCount(7);
+    const std::uint64_t before = Score().GetScore();
+    Coins().SpawnScoreSoul({-2, 3, 0}, ScoreCoin::STATE_RISE);
+    ASSERT_EQ(Coins().FlyingCoinCount(), 1);
+    const int flight = RunUntil([&] { return Coins().FlyingCoinCount() == 0; }, 200);
+    EXPECT_GE(flight, 59 + 9);
+    EXPECT_LE(flight, 76 + 13);
+    EXPECT_EQ(Score().GetScore() - before, 7u);
+    EXPECT_EQ(Souls().GetCount(), 8u);
+}
+
+TEST_F(PopUpTest, AShotFreesASoulOnlyWhileTheShipCollects)
+{
+    Fly();
+    Coins().SpawnScoreSoul({0, 3, 0}, ScoreCoin::STATE_HOMING);
+    EXPECT_EQ(Coins().FlyingCoinCount(), 0);
+
+    Graze(hero, 400);
+    Strike(Key::C);
+    ASSERT_EQ(hero->GetModeState(), Ship::MODE_STATE_SOUL_COLLECT);
+    Coins().SpawnScoreSoul({0, 3, 0}, ScoreCoin::STATE_HOMING);
+    EXPECT_EQ(Coins().FlyingCoinCount(), 1);
+    EXPECT_LE(RunUntil([&] { return Coins().FlyingCoinCount() == 0; }, 30), 13) << "straight home";
+}
+
+} // namespace
+} // namespace lf
