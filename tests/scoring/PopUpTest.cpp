@@ -1,5 +1,8 @@
 // The flight of a soul coin and the short lives of the score pop-ups.
 
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ScenePainter.h"
+#include "player/hud/SoulCollectDirection.h"
 #include "player/hud/SoulCountUI.h"
 #include "scoring/ScoreCoin.h"
 #include "scoring/ScoreDeadEnemy.h"
@@ -9,6 +12,8 @@
 #include "scoring/digits/NewNumbers.h"
 #include "support/Reading.h"
 #include "support/ShipTest.h"
+
+#include <algorithm>
 
 namespace lf {
 namespace {
@@ -93,6 +98,51 @@ TEST_F(PopUpTest, AShotFreesASoulOnlyWhileTheShipCollects)
     Coins().SpawnScoreSoul({0, 3, 0}, ScoreCoin::STATE_HOMING);
     EXPECT_EQ(Coins().FlyingCoinCount(), 1);
     EXPECT_LE(RunUntil([&] { return Coins().FlyingCoinCount() == 0; }, 30), 13) << "straight home";
+}
+
+// A banner is read over whatever passes under it.
+TEST_F(PopUpTest, PopUpsPassUnderTheReadyLabel)
+{
+    LoadEmptyField();
+    SoulCollectDirection& banner = *Find<SoulCollectDirection>("SoulCollectMode");
+    Renderer& label = *banner.FindChild<Renderer>("soulcolReady");
+    banner.StartSoulColReady();
+    RunFrames(60);
+    const Vec2 seen = Find<Camera>("UICamera")->WorldToScreenPoint(label.transform.Position());
+    const Vec3 under = Find<Camera>("Main Camera")->ScreenToWorldPoint(seen);
+    Score().SpawnDeadEenemyScore(under);
+    Score().AddScore(1000, true, false);
+    FindOfType<ScoreItemNum>()->transform.SetPosition(under);
+    RunFrames();
+
+    // Marked by colours that nothing else wears, so that their places in the frame's list show.
+    constexpr Color kLabelMark{1, 0, 1, 1}, kPopUpMark{0, 1, 0, 1};
+    label.material.color = kLabelMark;
+    int popUpDigits = 0;
+    for (GameObject* popUp :
+         {&FindOfType<ScoreDeadEnemy>()->gameObject, &FindOfType<ScoreItemNum>()->gameObject}) {
+        for (Renderer* digit : popUp->GetComponentsInChildren<Renderer>()) {
+            if (digit->IsEnabled()) {
+                digit->material.color = kPopUpMark;
+                ++popUpDigits;
+            }
+        }
+    }
+    ASSERT_GE(popUpDigits, 2);
+
+    ScenePainter painter;
+    const auto& vertices = painter.Paint(1).vertices;
+    const auto wears = [](Color mark) {
+        const std::array<std::uint8_t, 4> bytes{static_cast<std::uint8_t>(mark.r * 255),
+                                                static_cast<std::uint8_t>(mark.g * 255),
+                                                static_cast<std::uint8_t>(mark.b * 255), 255};
+        return [bytes](const DrawList::Vertex& vertex) { return vertex.color == bytes; };
+    };
+    const auto firstOfLabel = std::find_if(vertices.begin(), vertices.end(), wears(kLabelMark));
+    const auto lastOfPopUps = std::find_if(vertices.rbegin(), vertices.rend(), wears(kPopUpMark));
+    ASSERT_NE(firstOfLabel, vertices.end());
+    ASSERT_NE(lastOfPopUps, vertices.rend());
+    EXPECT_GT(firstOfLabel - vertices.begin(), vertices.rend() - lastOfPopUps - 1);
 }
 
 } // namespace

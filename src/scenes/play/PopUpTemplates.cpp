@@ -7,6 +7,7 @@
 namespace lf {
 namespace {
 
+// A pop-up belongs to the field, so that the banners and the HUD, drawn over the field, read above it.
 template <class PopUp>
 Template PopUpTemplate(std::string name, DigitStyle style)
 {
