@@ -5,6 +5,7 @@
 #include "bullets/effects/EnemyHitEffect.h"
 #include "bullets/effects/LeafEffectManager.h"
 #include "bullets/effects/LelfMove.h"
+#include "bullets/explosions/BossNormalExplosion.h"
 #include "bullets/explosions/CrossExplosion.h"
 #include "bullets/explosions/Explosion.h"
 #include "bullets/explosions/WakeBossExplosion.h"
@@ -85,6 +86,32 @@ TEST_F(EffectsTest, TheCrossLightsOneArmFasterAndAPauseHoldsIt)
             Broadcast(Message::OnResumeGame, Audience::AllObjects);
         }
     }
+}
+
+TEST_F(EffectsTest, AFirstFormDiesInAHundredAndSixtyFramesWhateverThePause)
+{
+    LoadEmptyField();
+    const std::vector<Ref<Explosion>> before = AllOf<Explosion>();
+    BossNormalExplosion& death = *Instantiate<BossNormalExplosion>(BossNormalExplosionTemplate());
+    death.StartExplosion({0, 3, 0});
+    Broadcast(Message::OnPauseGame);
+    RunFrames();
+    std::vector<Ref<Explosion>> pieces;
+    std::ranges::copy_if(AllOf<Explosion>(), std::back_inserter(pieces), [&](const Ref<Explosion>& piece) {
+        return std::ranges::find(before, piece) == before.end();
+    });
+    // The scatter, the four arms, and the big one last.
+    ASSERT_EQ(pieces.size(), 40 + 4 * 6 + 1u);
+    const Explosion& firstOfCross = *pieces[40];
+    const Explosion& big = *pieces.back();
+
+    int step = 1;
+    step += RunUntil([&] { return IsLit(firstOfCross); }, 200);
+    EXPECT_EQ(step, 122);
+    step += RunUntil([&] { return IsLit(*pieces[39]); }, 200);
+    EXPECT_EQ(step, 2 + 4 * 39) << "the last of the scatter";
+    step += RunUntil([&] { return IsLit(big); }, 200);
+    EXPECT_EQ(step, 161);
 }
 
 TEST_F(EffectsTest, AnAwakenedBossDiesInSlowMotionAndRunsOnUnderThePause)
