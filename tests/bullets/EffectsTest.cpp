@@ -33,6 +33,16 @@ protected:
         return found;
     }
 
+    // The explosions that are not among `before`.
+    std::vector<Ref<Explosion>> MadeSince(const std::vector<Ref<Explosion>>& before) const
+    {
+        std::vector<Ref<Explosion>> made;
+        std::ranges::copy_if(AllOf<Explosion>(), std::back_inserter(made), [&](const Ref<Explosion>& piece) {
+            return std::ranges::find(before, piece) == before.end();
+        });
+        return made;
+    }
+
     static bool IsLit(const Explosion& piece) { return piece.FindChild("ExplosionPic")->IsActive(); }
     static long Lit(const std::vector<Ref<Explosion>>& pieces)
     {
@@ -60,10 +70,7 @@ TEST_F(EffectsTest, TheCrossLightsOneArmFasterAndAPauseHoldsIt)
     const std::vector<Ref<Explosion>> before = AllOf<Explosion>();
     CrossExplosion& cross = *Instantiate<CrossExplosion>(CrossExplosionTemplate());
     RunFrames();
-    std::vector<Ref<Explosion>> pieces;
-    std::ranges::copy_if(AllOf<Explosion>(), std::back_inserter(pieces), [&](const Ref<Explosion>& piece) {
-        return std::ranges::find(before, piece) == before.end();
-    });
+    const std::vector<Ref<Explosion>> pieces = MadeSince(before);
     ASSERT_EQ(pieces.size(), 4 * 4 + 1u);
 
     cross.StartExplosion({0, 2, 0});
@@ -96,10 +103,7 @@ TEST_F(EffectsTest, AFirstFormDiesInAHundredAndSixtyFramesWhateverThePause)
     death.StartExplosion({0, 3, 0});
     Broadcast(Message::OnPauseGame);
     RunFrames();
-    std::vector<Ref<Explosion>> pieces;
-    std::ranges::copy_if(AllOf<Explosion>(), std::back_inserter(pieces), [&](const Ref<Explosion>& piece) {
-        return std::ranges::find(before, piece) == before.end();
-    });
+    const std::vector<Ref<Explosion>> pieces = MadeSince(before);
     // The scatter, the four arms, and the big one last.
     ASSERT_EQ(pieces.size(), 40 + 4 * 6 + 1u);
     const Explosion& firstOfCross = *pieces[40];
