@@ -14,6 +14,8 @@
 #include "patterns/threeheads/SEPattern3HeadCircle.h"
 #include "patterns/threeheads/SEPattern3HeadFlower.h"
 #include "patterns/threeheads/SEPattern3HeadFlower2.h"
+#include "patterns/threeheads/SEPattern3HeadRandBullet.h"
+#include "patterns/threeheads/SEPattern3HeadStopBullet.h"
 #include "patterns/tiger/SEPatternTigerAwakeCircle.h"
 #include "patterns/tiger/SEPatternTigerLine2.h"
 #include "stage/enemies/EnemyMoverNew.h"
@@ -128,6 +130,18 @@ TEST_F(BossFormsTest, AwakenedFormKilledBetweenTwoEntriesStartsNoAttack)
     EmptyGauge();
     RunFrames(200);
     EXPECT_FALSE(Form()->CurrentAttack());
+}
+
+// An entry cut short on a clear screen is followed by a frame with no attack, which the test must pass by.
+TEST_F(BossFormsTest, ClearScreenTestWaitsOutTheStopFrame)
+{
+    StartAwakenedFight(kThreeHeaded);
+    Form()->AddPattern(1, 0, 2, false); // a short `SEPattern3HeadStopBullet` after the last entry
+    RunUntil(IsChosen<SEPattern3HeadRandBullet>);
+    RunUntil(IsChosen<SEPattern3HeadStopBullet>);
+    RunFrames(3);
+    EXPECT_TRUE(IsChosen<SEPattern3HeadStopBullet>()); // the list has begun again
+    EXPECT_TRUE(IsFiring<SEPattern3HeadStopBullet>());
 }
 
 struct BossCase {
