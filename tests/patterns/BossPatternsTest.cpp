@@ -31,7 +31,11 @@
 #include "patterns/tiger/SEPatternTigerCircle2.h"
 #include "patterns/tiger/SEPatternTigerLine.h"
 #include "patterns/tiger/SEPatternTigerLine2.h"
+#include "player/Hero.h"
 #include "support/PlayTest.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <map>
 #include <numeric>
@@ -350,6 +354,57 @@ INSTANTIATE_TEST_SUITE_P(
         // Frame 360: a ring of 9 and an aimed fan of 18, in the step that would change the side weapon.
         StopCase{"SnakeAttack", Add<SEPatternSnakeAttack>, 360, 9 + 18}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+struct ClearanceCase {
+    int difficulty;
+    float firstClearance;
+    float secondClearance;
+};
+
+void PrintTo(const ClearanceCase& strew, std::ostream* out)
+{
+    *out << "difficulty " << strew.difficulty;
+}
+
+class StrewnBulletsTest : public PatternRangeTest, public testing::WithParamInterface<ClearanceCase> {};
+
+// The strewn bullets spare the hero's row and column, the first half more widely on easy, and lie on the
+// field. Of some hundreds of points, the closest comes within a tenth of the edge of the spared band.
+TEST_P(StrewnBulletsTest, SpareTheHerosRowAndColumn)
+{
+    const ClearanceCase& strew = GetParam();
+    Start(Add<SEPattern3HeadStopTarget>, strew.difficulty);
+    const Ref<Hero> hero = Find<Hero>("Hero");
+    std::vector<float> nearest; // of each half
+    for (int frame = 0; frame < 400; ++frame) {
+        RunFrames();
+        const Vec3 spared = hero->transform.Position(); // it may have been hit and be flying in again
+        const std::vector<const SEBullet*> fired = bullets->PatternBulletsFiredIn(Time::Frame());
+        if (fired.empty())
+            continue;
+        // The halves lie 180 silent frames apart.
+        if (nearest.empty() || (frame > 100 && nearest.size() == 1))
+            nearest.push_back(100);
+        for (const SEBullet* bullet : fired) {
+            const Vec3 at = bullet->FiredFrom();
+            EXPECT_GE(at.x, EnvValue::BULLET_END_POS_LEFT);
+            EXPECT_LE(at.x, EnvValue::BULLET_END_POS_RIGHT);
+            EXPECT_GE(at.y, EnvValue::BULLET_END_POS_DOWN);
+            EXPECT_LE(at.y, EnvValue::BULLET_END_POS_UP);
+            nearest.back() = std::min({nearest.back(), std::abs(at.x - spared.x), std::abs(at.y - spared.y)});
+        }
+    }
+    ASSERT_EQ(nearest.size(), 2u);
+    EXPECT_GT(nearest[0], strew.firstClearance);
+    EXPECT_LT(nearest[0], strew.firstClearance + 0.1f);
+    EXPECT_GT(nearest[1], strew.secondClearance);
+    EXPECT_LT(nearest[1], strew.secondClearance + 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, StrewnBulletsTest,
+                         testing::Values(ClearanceCase{-1, 1.2f, 1}, ClearanceCase{kNormal, 1, 1},
+                                         ClearanceCase{kHard, 0.5f, 0.5f},
+                                         ClearanceCase{kExtreme, 0.3f, 0.3f}));
 
 struct RestartCase {
     const char* name;
