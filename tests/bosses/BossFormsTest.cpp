@@ -16,7 +16,9 @@
 #include "patterns/threeheads/SEPattern3HeadFlower2.h"
 #include "patterns/threeheads/SEPattern3HeadRandBullet.h"
 #include "patterns/threeheads/SEPattern3HeadStopBullet.h"
+#include "patterns/tiger/SEPatternTeeth.h"
 #include "patterns/tiger/SEPatternTigerAwakeCircle.h"
+#include "patterns/tiger/SEPatternTigerLine.h"
 #include "patterns/tiger/SEPatternTigerLine2.h"
 #include "stage/enemies/EnemyMoverNew.h"
 
@@ -142,6 +144,29 @@ TEST_F(BossFormsTest, ClearScreenTestWaitsOutTheStopFrame)
     RunFrames(3);
     EXPECT_TRUE(IsChosen<SEPattern3HeadStopBullet>()); // the list has begun again
     EXPECT_TRUE(IsFiring<SEPattern3HeadStopBullet>());
+}
+
+// Most forms close their magic circle for an attack that had no herald; the awakened three-headed boss
+// leaves it open until its next heralded attack.
+TEST_F(BossFormsTest, OnlyTheAwakenedThreeHeadedBossKeepsItsCircleOpenForAPlainAttack)
+{
+    const auto circleIsOpen = [] { return Form()->m_magicCircle->gameObject.IsActive(); };
+
+    StartAwakenedFight(kTiger);
+    RunUntil(IsFiring<SEPatternTigerLine>);
+    EXPECT_TRUE(circleIsOpen());
+    RunUntil(IsChosen<SEPatternTeeth>);
+    RunFrames(100); // longer than a closing takes
+    EXPECT_TRUE(IsFiring<SEPatternTeeth>());
+    EXPECT_FALSE(circleIsOpen());
+
+    StartAwakenedFight(kThreeHeaded);
+    RunUntil(IsFiring<SEPattern3HeadRandBullet>);
+    EXPECT_TRUE(circleIsOpen());
+    RunUntil(IsChosen<SEPattern3HeadStopBullet>);
+    RunFrames(100); // longer than a closing takes
+    EXPECT_TRUE(IsFiring<SEPattern3HeadStopBullet>());
+    EXPECT_TRUE(circleIsOpen());
 }
 
 struct BossCase {
