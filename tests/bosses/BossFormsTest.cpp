@@ -59,6 +59,19 @@ protected:
         EmptyGauge();
         RunUntil([] { return FindOfType<AwakenedForm>() && Form()->CurrentAttack(); });
     }
+
+    template <class Heralded, class Plain>
+    void ExpectCircleAfterPlainAttack(Stage stage, bool staysOpen)
+    {
+        const auto circleIsOpen = [] { return Form()->m_magicCircle->gameObject.IsActive(); };
+        StartAwakenedFight(stage);
+        RunUntil(IsFiring<Heralded>);
+        EXPECT_TRUE(circleIsOpen());
+        RunUntil(IsChosen<Plain>);
+        RunFrames(100); // longer than a closing takes
+        EXPECT_TRUE(IsFiring<Plain>());
+        EXPECT_EQ(circleIsOpen(), staysOpen);
+    }
 };
 
 TEST_F(BossFormsTest, TigerFliesItsPathThenPausesAFrameAndHeraldsItsNextAttack)
@@ -150,23 +163,8 @@ TEST_F(BossFormsTest, ClearScreenTestWaitsOutTheStopFrame)
 // leaves it open until its next heralded attack.
 TEST_F(BossFormsTest, OnlyTheAwakenedThreeHeadedBossKeepsItsCircleOpenForAPlainAttack)
 {
-    const auto circleIsOpen = [] { return Form()->m_magicCircle->gameObject.IsActive(); };
-
-    StartAwakenedFight(kTiger);
-    RunUntil(IsFiring<SEPatternTigerLine>);
-    EXPECT_TRUE(circleIsOpen());
-    RunUntil(IsChosen<SEPatternTeeth>);
-    RunFrames(100); // longer than a closing takes
-    EXPECT_TRUE(IsFiring<SEPatternTeeth>());
-    EXPECT_FALSE(circleIsOpen());
-
-    StartAwakenedFight(kThreeHeaded);
-    RunUntil(IsFiring<SEPattern3HeadRandBullet>);
-    EXPECT_TRUE(circleIsOpen());
-    RunUntil(IsChosen<SEPattern3HeadStopBullet>);
-    RunFrames(100); // longer than a closing takes
-    EXPECT_TRUE(IsFiring<SEPattern3HeadStopBullet>());
-    EXPECT_TRUE(circleIsOpen());
+    ExpectCircleAfterPlainAttack<SEPatternTigerLine, SEPatternTeeth>(kTiger, false);
+    ExpectCircleAfterPlainAttack<SEPattern3HeadRandBullet, SEPattern3HeadStopBullet>(kThreeHeaded, true);
 }
 
 struct BossCase {
