@@ -14,7 +14,11 @@
 #include "patterns/threeheads/SEPattern3HeadCircle.h"
 #include "patterns/threeheads/SEPattern3HeadFlower.h"
 #include "patterns/threeheads/SEPattern3HeadFlower2.h"
+#include "patterns/threeheads/SEPattern3HeadRandBullet.h"
+#include "patterns/threeheads/SEPattern3HeadStopBullet.h"
+#include "patterns/tiger/SEPatternTeeth.h"
 #include "patterns/tiger/SEPatternTigerAwakeCircle.h"
+#include "patterns/tiger/SEPatternTigerLine.h"
 #include "patterns/tiger/SEPatternTigerLine2.h"
 #include "stage/enemies/EnemyMoverNew.h"
 
@@ -54,6 +58,19 @@ protected:
         StartFight(stage);
         EmptyGauge();
         RunUntil([] { return FindOfType<AwakenedForm>() && Form()->CurrentAttack(); });
+    }
+
+    template <class Heralded, class Plain>
+    void ExpectCircleAfterPlainAttack(Stage stage, bool staysOpen)
+    {
+        const auto circleIsOpen = [] { return Form()->m_magicCircle->gameObject.IsActive(); };
+        StartAwakenedFight(stage);
+        RunUntil(IsFiring<Heralded>);
+        EXPECT_TRUE(circleIsOpen());
+        RunUntil(IsChosen<Plain>);
+        RunFrames(100); // longer than a closing takes
+        EXPECT_TRUE(IsFiring<Plain>());
+        EXPECT_EQ(circleIsOpen(), staysOpen);
     }
 };
 
@@ -128,6 +145,26 @@ TEST_F(BossFormsTest, AwakenedFormKilledBetweenTwoEntriesStartsNoAttack)
     EmptyGauge();
     RunFrames(200);
     EXPECT_FALSE(Form()->CurrentAttack());
+}
+
+// An entry cut short on a clear screen is followed by a frame with no attack, which the test must pass by.
+TEST_F(BossFormsTest, ClearScreenTestWaitsOutTheStopFrame)
+{
+    StartAwakenedFight(kThreeHeaded);
+    Form()->AddPattern(1, 0, 2, false); // a short `SEPattern3HeadStopBullet` after the last entry
+    RunUntil(IsChosen<SEPattern3HeadRandBullet>);
+    RunUntil(IsChosen<SEPattern3HeadStopBullet>);
+    RunFrames(3);
+    EXPECT_TRUE(IsChosen<SEPattern3HeadStopBullet>()); // the list has begun again
+    EXPECT_TRUE(IsFiring<SEPattern3HeadStopBullet>());
+}
+
+// Most forms close their magic circle for an attack that had no herald; the awakened three-headed boss
+// leaves it open until its next heralded attack.
+TEST_F(BossFormsTest, OnlyTheAwakenedThreeHeadedBossKeepsItsCircleOpenForAPlainAttack)
+{
+    ExpectCircleAfterPlainAttack<SEPatternTigerLine, SEPatternTeeth>(kTiger, false);
+    ExpectCircleAfterPlainAttack<SEPattern3HeadRandBullet, SEPattern3HeadStopBullet>(kThreeHeaded, true);
 }
 
 struct BossCase {

@@ -31,7 +31,11 @@
 #include "patterns/tiger/SEPatternTigerCircle2.h"
 #include "patterns/tiger/SEPatternTigerLine.h"
 #include "patterns/tiger/SEPatternTigerLine2.h"
+#include "player/Hero.h"
 #include "support/PlayTest.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <map>
 #include <numeric>
@@ -350,6 +354,124 @@ INSTANTIATE_TEST_SUITE_P(
         // Frame 360: a ring of 9 and an aimed fan of 18, in the step that would change the side weapon.
         StopCase{"SnakeAttack", Add<SEPatternSnakeAttack>, 360, 9 + 18}),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+struct ClearanceCase {
+    int difficulty;
+    float firstClearance;
+    float secondClearance;
+};
+
+void PrintTo(const ClearanceCase& strew, std::ostream* out)
+{
+    *out << "difficulty " << strew.difficulty;
+}
+
+class StrewnBulletsTest : public PatternRangeTest, public testing::WithParamInterface<ClearanceCase> {};
+
+// The strewn bullets spare the hero's row and column, the first half more widely on easy, and lie on the
+// field. Of some hundreds of points, the closest comes within a tenth of the edge of the spared band.
+TEST_P(StrewnBulletsTest, SpareTheHerosRowAndColumn)
+{
+    const ClearanceCase& strew = GetParam();
+    Start(Add<SEPattern3HeadStopTarget>, strew.difficulty);
+    const Ref<Hero> hero = Find<Hero>("Hero");
+    std::vector<float> nearest; // of each half
+    for (int frame = 0; frame < 400; ++frame) {
+        RunFrames();
+        const Vec3 spared = hero->transform.Position(); // it may have been hit and be flying in again
+        const std::vector<const SEBullet*> fired = bullets->PatternBulletsFiredIn(Time::Frame());
+        if (fired.empty())
+            continue;
+        // The halves lie 180 silent frames apart.
+        if (nearest.empty() || (frame > 100 && nearest.size() == 1))
+            nearest.push_back(100);
+        for (const SEBullet* bullet : fired) {
+            const Vec3 at = bullet->FiredFrom();
+            EXPECT_GE(at.x, EnvValue::BULLET_END_POS_LEFT);
+            EXPECT_LE(at.x, EnvValue::BULLET_END_POS_RIGHT);
+            EXPECT_GE(at.y, EnvValue::BULLET_END_POS_DOWN);
+            EXPECT_LE(at.y, EnvValue::BULLET_END_POS_UP);
+            nearest.back() = std::min({nearest.back(), std::abs(at.x - spared.x), std::abs(at.y - spared.y)});
+        }
+    }
+    ASSERT_EQ(nearest.size(), 2u);
+    EXPECT_GT(nearest[0], strew.firstClearance);
+    EXPECT_LT(nearest[0], strew.firstClearance + 0.1f);
+    EXPECT_GT(nearest[1], strew.secondClearance);
+    EXPECT_LT(nearest[1], strew.secondClearance + 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, StrewnBulletsTest,
+                         testing::Values(ClearanceCase{-1, 1.2f, 1}, ClearanceCase{kNormal, 1, 1},
+                                         ClearanceCase{kHard, 0.5f, 0.5f},
+                                         ClearanceCase{kExtreme, 0.3f, 0.3f}));
+
+struct RestartCase {
+    const char* name;
+    AddPattern add;
+    // Steps of the first run; then the form stops it, and it takes its one last step.
+    int firstRun;
+    // Bullets fired in the listed steps of the second run, its first step being 0.
+    std::map<int, int> firedIn;
+    int lastStep;
+    int total;
+    // The direction of one segment of the first bullet of `directionStep`, where it tells a kept count.
+    int directionStep = -1;
+    int segment = 0;
+    int direction = 0;
+};
+
+void PrintTo(const RestartCase& restart, std::ostream* out)
+{
+    *out << restart.name << " restarted after " << restart.firstRun << " steps";
+}
+
+class BossPatternRestartTest : public PatternRangeTest, public testing::WithParamInterface<RestartCase> {};
+
+// A form that comes back to an attack starts it again. Some attacks go on from the counts of the last run.
+TEST_P(BossPatternRestartTest, SecondRunGoesOnFromWhatTheFirstKept)
+{
+    const RestartCase& restart = GetParam();
+    const Ref<SEPatternBase> attack = Start(restart.add, kHard);
+    RunFrames(restart.firstRun);
+    attack->StopPattern();
+    RunFrames();
+    attack->StartPattern();
+    std::vector<int> fired;
+    for (int step = 0; step <= restart.lastStep; ++step) {
+        RunFrames();
+        const std::vector<const SEBullet*> bullets = this->bullets->PatternBulletsFiredIn(Time::Frame());
+        fired.push_back(static_cast<int>(bullets.size()));
+        if (step == restart.directionStep) {
+            ASSERT_FALSE(bullets.empty());
+            ASSERT_GT(bullets.front()->Segments().size(), static_cast<std::size_t>(restart.segment));
+            EXPECT_EQ(bullets.front()->Segments()[restart.segment].dir, restart.direction);
+        }
+    }
+    for (const auto& [step, count] : restart.firedIn)
+        EXPECT_EQ(fired.at(step), count) << "step " << step;
+    EXPECT_EQ(std::accumulate(fired.begin(), fired.end(), 0), restart.total);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Bosses, BossPatternRestartTest, testing::Values(
+    // Ten aimed bullets, and the step after the stop an eleventh with a volley of legs on a frame wound back
+    // to 0: the new run begins at frame 1, its legs at frame 12, and nine more bullets end the burst.
+    RestartCase{"SpiderLeg", Add<SEPatternSpiderLeg>, 30, {{0, 0}, {2, 1}, {11, 9}, {26, 1}, {29, 0}}, 29, 9 + 2 * 8},
+    // Four of the twelve volleys of a bite are spent: eight remain, and the next bite waits for frame 142.
+    RestartCase{"Teeth", Add<SEPatternTeeth>, 10, {{0, 13}, {21, 13}, {24, 1}, {143, 0}, {144, 13}}, 144, 9 * 12 + 49},
+    // 33 fans into the cycle: aimed fans up to the 81st, then straight ones again.
+    RestartCase{"TigerLine", Add<SEPatternTigerLine>, 160, {{0, 8 + 8}, {240, 8}, {245, 9 + 8}}, 245, 49 * 8 + 9 + 36 * 8},
+    // The fan's offset starts again from 0, but 31 fans in, it swings back down.
+    RestartCase{"TigerCircle", Add<SEPatternTigerCircle>, 211, {{0, 120 + 6}, {7, 6}}, 7, 120 + 2 * 6, 7, 0, 178},
+    // The arms keep the turn of four degrees that the rocking had given them.
+    RestartCase{"SuperMan", Add<SEPatternSuperMan>, 131, {{0, 8}, {5, 8}}, 5, 16, 0, 0, 4},
+    // Six arms turned by four degrees, and two more at once.
+    RestartCase{"MAN", Add<SEPatternMAN>, 250, {{0, 8}, {5, 8}}, 5, 16, 0, 0, 4},
+    // The sweep takes up from 18 degrees, bending the left head's first arrow to 80 - 24.
+    RestartCase{"3HeadLeftRight", Add<SEPattern3HeadLeftRight>, 11, {{0, 10 + 45}, {5, 10}}, 5, 65, 0, 1, 56}
+), [](const testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace lf

@@ -34,6 +34,8 @@ void SEBossBase::FightStep()
 
 void SEBossBase::SetPattern()
 {
+    // The clear-screen test looks at the entry that runs, and in a stop frame none does.
+    m_isCheckScreenBullet = false;
     if (m_nowPatternIndex >= m_patternList.size())
         m_nowPatternIndex = 0;
     if (m_attackPattern) {
@@ -41,6 +43,11 @@ void SEBossBase::SetPattern()
         m_attackPattern = nullptr;
         if (m_manner.hasStopFrame)
             return;
+    }
+    // A form that keeps its circle open closes it when an entry was cut short before its herald ended.
+    if (m_manner.keepsCircleOpen && m_isPatternEffect) {
+        m_magicCircle->StopMagicCircle();
+        m_isPatternEffect = false;
     }
 
     // The old mover is only let go of: it flies its path to the end.

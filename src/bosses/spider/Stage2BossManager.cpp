@@ -2,8 +2,11 @@
 
 #include "bosses/BossHP.h"
 #include "bosses/backdrops/StageSpiderBossBack.h"
+#include "bosses/forms/AwakenedForm.h"
 #include "bosses/forms/NormalForm.h"
 #include "core/EnvValue.h"
+#include "core/platform/PlatformManager.h"
+#include "player/hud/SoulCountUI.h"
 #include "stage/StageDirectionManager.h"
 
 namespace lf {
@@ -23,6 +26,15 @@ void Stage2BossManager::SpawnNormalBoss()
     m_bossNormal->SpawnNormalBoss();
     bossHp->StartProgress(m_terms.normalHp);
     stageDirection->StartDirection(StageDirectionManager::DIRECTION_HIDE_CAVERN);
+}
+
+// The hero is made safe before the soul count stops draining.
+void Stage2BossManager::DefeatAwakeBoss()
+{
+    StartBossDeadStep();
+    m_bossAwake->DeadBoss();
+    m_soulCountUI->SetAttackGauge(true);
+    PlatformManager::Instance().UnlockAchievement(m_terms.achievement);
 }
 
 void Stage2BossManager::SpawnAWakeBoss()

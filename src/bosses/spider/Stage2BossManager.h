@@ -15,6 +15,7 @@ public:
 
 private:
     void SpawnAWakeBoss() override;
+    void DefeatAwakeBoss() override;
 
     // Absent in boss rush, which has its own scenery.
     Ref<StageSpiderBossBack> m_lair;

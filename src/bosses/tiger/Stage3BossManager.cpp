@@ -1,9 +1,12 @@
 #include "bosses/tiger/Stage3BossManager.h"
 
 #include "bosses/BossHP.h"
+#include "bosses/forms/AwakenedForm.h"
 #include "bosses/forms/NormalForm.h"
 #include "core/EnvValue.h"
 #include "core/audio/BGMPlayer.h"
+#include "core/platform/PlatformManager.h"
+#include "player/hud/SoulCountUI.h"
 #include "stage/StageDirectionManager.h"
 
 namespace lf {
@@ -30,10 +33,14 @@ void Stage3BossManager::SpawnNormalBoss()
     bossHp->StartProgress(m_terms.normalHp);
 }
 
+// Also fades the stage music once more, which the boss music had only paused.
 void Stage3BossManager::DefeatAwakeBoss()
 {
-    StageBossManager::DefeatAwakeBoss();
+    m_soulCountUI->SetAttackGauge(true);
+    StartBossDeadStep();
+    m_bossAwake->DeadBoss();
     m_bgmPlayer->FadeOut();
+    PlatformManager::Instance().UnlockAchievement(m_terms.achievement);
 }
 
 } // namespace lf
