@@ -55,6 +55,18 @@ void Hero::Start()
     m_puppet.Choose(gameObject, heroIndex).completed.Subscribe(*this, &Hero::AnimationEnd);
 }
 
+Ship::Parts Hero::Own()
+{
+    return {modeState,           grazeCount,      nowGrazeFrame,
+            shootFrame,          shakeFrame,      isInvincible,
+            invincibleFrame,     isDamageMotion,  damageMotionFrame,
+            damageSpeed,         secondColEffect, grazeUI,
+            heroShiled,          soulColOkEff,    girlShoot,
+            bulletManager,       effManager,      uiCamera,
+            sfxPlayer,           ingameUI,        spiritGem,
+            soulCollectDrection, secondColUI};
+}
+
 void Hero::ReadRules()
 {
     const int addGrazeMode = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE);

@@ -24,6 +24,8 @@ public:
     static constexpr int SECOND_SOUL_COL_STATE_ADD = 1;
     static constexpr int SECOND_SOUL_COL_STATE_FULL = 2;
 
+    // The shock wave with which the stronger shots begin and end.
+    Template secondColEffect;
     Ref<GetGaugeEff> m_getSoulGaugeEff;
     // On the same object; there from `Awake` on.
     Ref<HeroControl> control;
@@ -76,6 +78,7 @@ private:
     void Start() override;
     void Update() override;
     void OnMessage(std::string_view message) override;
+    Parts Own() override;
 
     void ReadRules();
     Routine ProcessFirstPos();
@@ -107,6 +110,16 @@ private:
     int m_soulColGaugeMax = 100;
     int m_soulGaugeUseValue = 1;
 
+    int modeState = MODE_STATE_NORMAL;
+    int grazeCount = 0;    // the soul gauge
+    int nowGrazeFrame = 0; // since the last gauge point
+    int shootFrame = 0;
+    int shakeFrame = 0; // of the lead-in
+    bool isInvincible = false;
+    int invincibleFrame = 0;
+    bool isDamageMotion = false;
+    int damageMotionFrame = 0;
+    float damageSpeed = 3;
     float speed = 5.6f;
     int optionState = 0;
     int m_secondSoulGauge = 0;
@@ -117,6 +130,18 @@ private:
     bool isReadySecondColldect = false; // the press that began the soul collection still lasts
     bool isDeadMotion = false;
 
+    Ref<GrazeUI> grazeUI;
+    Ref<GameObject> heroShiled;
+    Ref<GameObject> soulColOkEff;
+    Ref<GirlShoot> girlShoot; // absent while Zivuvir flies this ship
+    Ref<BulletManager> bulletManager;
+    Ref<EffectManager> effManager;
+    Ref<CameraMover> uiCamera;
+    Ref<FxSoundPlayer> sfxPlayer;
+    Ref<InGameUI> ingameUI;
+    Ref<SoulCountUI> spiritGem;
+    Ref<SoulCollectDirection> soulCollectDrection;
+    Ref<SecondCollectionUI> secondColUI;
     ShipPuppet m_puppet;
     ZivuvirGuns m_guns;
     std::array<Ref<GameObject>, 3> m_fireStart;
