@@ -50,8 +50,11 @@ void Hero::Start()
     m_guns.Mount(gameObject, ShotOwner::Player1);
 
     const int heroIndex = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX);
-    if (heroIndex != EnvValue::HERO_INDEX_ZIVUVIR)
+    if (heroIndex != EnvValue::HERO_INDEX_ZIVUVIR) {
+        leftOption->gameObject.SetActive(false);
+        rightOption->gameObject.SetActive(false);
         BoardGirl(false);
+    }
     m_puppet.Choose(gameObject, heroIndex).completed.Subscribe(*this, &Hero::AnimationEnd);
 }
 

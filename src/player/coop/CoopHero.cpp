@@ -14,6 +14,7 @@
 #include "player/hud/InGameUI.h"
 #include "player/ship/StoredScore.h"
 #include "player/shots/HeroLaser.h"
+#include "player/shots/HeroSubOption.h"
 #include "player/shots/ZivuvirBomb.h"
 
 namespace lf {
@@ -46,6 +47,8 @@ void CoopHero::Start()
 {
     m_firstPlayer = Find<Hero>("Hero");
     m_bomb = Find<ZivuvirBomb>("CoopHeroBomb");
+    m_leftOption = FindChild<HeroSubOption>("HeroOptionLeft");
+    m_rightOption = FindChild<HeroSubOption>("HeroOptionRight");
     m_leftLaser = FindChild<HeroLaser>("ZivuvirLShootLeft1");
     m_rightLaser = FindChild<HeroLaser>("ZivuvirLShootRight1");
     m_leftLaser2 = FindChild<HeroLaser>("ZivuvirLShootLeft2");
@@ -72,10 +75,14 @@ Ship::Parts CoopHero::Own()
 void CoopHero::Init()
 {
     SetUpShip();
-    Find<Util>("GameManager")->InitCoopMode();
+    m_util = Find<Util>("GameManager");
+    m_util->InitCoopMode();
     m_coopControl->Init();
-    if (!m_zivuvirShoot)
+    if (!m_zivuvirShoot) {
+        m_leftOption->gameObject.SetActive(false);
+        m_rightOption->gameObject.SetActive(false);
         BoardGirl(true);
+    }
     StartRoutine(ProcessCoopHeroCoroutine());
 }
 

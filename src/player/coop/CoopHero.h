@@ -11,6 +11,8 @@ class CoopHeroMotion;
 class CoopZivuvirShoot;
 class Hero;
 class HeroLaser;
+class HeroSubOption;
+class Util;
 class ZivuvirBomb;
 
 // Player 2's ship, flown by the hero that player 1 left. Its rules are always the plain ones: lives are
@@ -87,6 +89,7 @@ private:
     float m_damageSpeed = 3;
     bool m_isDeadSequenceEnd = false;
 
+    Ref<Util> m_util;
     Ref<Hero> m_firstPlayer;
     Ref<BulletManager> m_bulletManager;
     Ref<EffectManager> m_effManager;
@@ -104,6 +107,7 @@ private:
     Ref<GameObject> m_shiled;
     Ref<GameObject> m_soulColReadyEffect;
     std::array<Ref<GameObject>, FIRE_START_COUNT> m_fireStart;
+    Ref<HeroSubOption> m_leftOption, m_rightOption;
     Ref<HeroLaser> m_leftLaser, m_rightLaser, m_leftLaser2, m_rightLaser2;
 };
 

@@ -62,8 +62,6 @@ void Ship::SetUpShip()
 
 void Ship::BoardGirl(bool isCoopShip)
 {
-    FindChild("HeroOptionLeft")->SetActive(false);
-    FindChild("HeroOptionRight")->SetActive(false);
     Ref<GirlShoot>& girlShoot = Own().girlShoot;
     girlShoot = GetComponent<GirlShoot>();
     girlShoot->InitGirlShoot(isCoopShip);

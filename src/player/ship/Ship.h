@@ -90,7 +90,7 @@ protected:
     void AddHitBox();
     // Finds the services and children, hides the shield and the glow, and takes the difficulty's luck.
     void SetUpShip();
-    // Swaps Zivuvir's lanterns for the girl's weapons.
+    // Arms the girl; Zivuvir's lanterns are the ship's to put away.
     void BoardGirl(bool isCoopShip);
 
     // Whether a shot costs a life; it draws on the ship's luck.
