@@ -115,7 +115,8 @@ void Hero::StartFirstPos()
 
 Routine Hero::ProcessFirstPos()
 {
-    co_await ShipFlight::FlyIn(this, m_coopHero ? kCoopLane : transform.Position().x, 0.2f);
+    const float x = m_coopHero ? kCoopLane : transform.Position().x;
+    co_await ShipFlight::FlyIn(this, heroPos, firstPosSpeed, isStartFirstPos, x, 0.2f);
     isKeyStop = false;
 }
 

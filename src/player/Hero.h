@@ -14,6 +14,7 @@ class GetGaugeEff;
 class HeroControl;
 class HeroSubOption;
 class ScoreUI;
+class SkeletonAnimation;
 class ZivuvirBomb;
 
 // Player 1's ship, flown by either hero. It reads no device, only the flags that `HeroControl` keeps,
@@ -128,7 +129,13 @@ private:
     bool isSlowMode = false;
     bool isSuperBullet = false;         // the lead-in is over: the gauge drains and the lasers fire
     bool isReadySecondColldect = false; // the press that began the soul collection still lasts
+    bool isStartFirstPos = false;
+    float firstPosSpeed = 0;
+    Vec3 heroPos{}; // where the fly-in, the fall and the rise put the ship
     bool isDeadMotion = false;
+    bool isContinueMotion = false;
+    int deadFrame = 0;
+    bool isSoulColAniEnd = false; // the "bomb" pose has yet to end
 
     Ref<GrazeUI> grazeUI;
     Ref<GameObject> heroShiled;
@@ -142,7 +149,8 @@ private:
     Ref<SoulCountUI> spiritGem;
     Ref<SoulCollectDirection> soulCollectDrection;
     Ref<SecondCollectionUI> secondColUI;
-    ShipPuppet m_puppet;
+    Ref<SkeletonAnimation> heroAni;
+    ShipPuppet m_puppet{heroAni, isSoulColAniEnd};
     ZivuvirGuns m_guns;
     std::array<Ref<GameObject>, 3> m_fireStart;
     Ref<HeroSubOption> leftOption, rightOption;

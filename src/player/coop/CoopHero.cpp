@@ -24,9 +24,9 @@ constexpr int kGaugeMax = EnvValue::SOUL_COL_GAUGE_MAX_GRAZE;
 
 } // namespace
 
-int CoopHero::HeroIndex()
+int CoopHero::HeroIndex(int firstHeroIndex)
 {
-    const bool isGirlTaken = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX) != EnvValue::HERO_INDEX_ZIVUVIR;
+    const bool isGirlTaken = firstHeroIndex != EnvValue::HERO_INDEX_ZIVUVIR;
     return isGirlTaken ? EnvValue::HERO_INDEX_ZIVUVIR : EnvValue::HERO_INDEX_GIRL;
 }
 
@@ -39,7 +39,7 @@ void CoopHero::Awake()
     }
     AddHitBox();
     m_firstHeroIndex = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX);
-    if (m_firstHeroIndex != EnvValue::HERO_INDEX_ZIVUVIR)
+    if (HeroIndex(m_firstHeroIndex) == EnvValue::HERO_INDEX_ZIVUVIR)
         m_zivuvirShoot = gameObject.AddComponent<CoopZivuvirShoot>();
 }
 

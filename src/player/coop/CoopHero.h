@@ -25,7 +25,7 @@ public:
     static constexpr float kLane = 2.9f;
 
     // The hero that player 1 did not choose.
-    static int HeroIndex();
+    static int HeroIndex(int firstHeroIndex);
 
     // The shock wave with which the stronger shots begin and with which a soul mode ends.
     Template m_soulColEffect;

@@ -24,8 +24,17 @@ private:
     Routine ProcessDeadMotion();
     Routine ProcessContinueMotion();
 
-    ShipPuppet m_puppet;
+    Ref<SkeletonAnimation> m_coopHeroAni;
     Ref<CoopHero> m_coopHero;
+    Vec3 m_heroPos{};
+    bool m_isSoulColAniEnd = false;
+    ShipPuppet m_puppet{m_coopHeroAni, m_isSoulColAniEnd};
+    int m_firstHeroIndex = 0; // player 1's hero
+    bool m_isStartFirstPos = false;
+    float m_firstPosSpeed = 0;
+    int m_deadFrame = 0;
+    bool m_isDeadMotion = false;
+    bool m_isContinueMotion = false;
 };
 
 } // namespace lf

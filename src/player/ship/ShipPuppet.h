@@ -9,9 +9,15 @@ namespace lf {
 class GameObject;
 class SkeletonAnimation;
 
-// The hero's picture on a ship. It banks as it is told, except while the "bomb" pose plays through.
+// The hero's picture on a ship. It banks as it is told, except while the "bomb" pose plays through. It
+// works on two fields of the ship's own, declared before it.
 class ShipPuppet {
 public:
+    ShipPuppet(Ref<SkeletonAnimation>& heroAni, bool& isSoulColAniEnd)
+        : heroAni(heroAni), isSoulColAniEnd(isSoulColAniEnd)
+    {
+    }
+
     // Shows that hero's picture and hides the other's. Its completion notices belong in `AnimationEnd`.
     SkeletonAnimation& Choose(GameObject& ship, int heroIndex);
 
@@ -20,8 +26,8 @@ public:
     void AnimationEnd(std::string_view clipName);
 
 private:
-    Ref<SkeletonAnimation> heroAni;
-    bool isSoulColAniEnd = false; // the "bomb" pose has yet to end
+    Ref<SkeletonAnimation>& heroAni;
+    bool& isSoulColAniEnd; // the "bomb" pose has yet to end
 };
 
 } // namespace lf
