@@ -39,7 +39,11 @@ public:
     void SetStopKey(bool isStop) override { SetHeroKey(isStop); }
     bool IsKeyStopped() const { return isKeyStop; }
     void SetAnimation(int motionIndex) override { m_puppet.SetAnimation(motionIndex); }
-    void AnimationEnd(std::string_view clipName) { m_puppet.AnimationEnd(clipName); }
+    void AnimationEnd(std::string_view clipName)
+    {
+        if (m_puppet.AnimationEnd(clipName))
+            SetAnimation(MOTION_WAIT);
+    }
     void HandleEvent(std::string_view eventName);
     void StartFirstPos();
     void ProcessInput();

@@ -79,6 +79,20 @@ TEST_F(CoopTest, TheSkillKeyKeepsTheTurningPoseForItsFrame)
     EXPECT_EQ(picture.ClipName(), "idle");
 }
 
+TEST_F(CoopTest, TheBombPosePlaysThroughEachTimeItIsAskedFor)
+{
+    FlyTogether();
+    const SkeletonAnimation& picture = *partner->FindChild<SkeletonAnimation>("GirlPic");
+    for (int time = 0; time < 2; ++time) {
+        partner->SetAnimation(Ship::MOTION_SOUL_COL);
+        ASSERT_EQ(picture.ClipName(), "bomb") << time;
+        partner->SetAnimation(Ship::MOTION_LEFT);
+        EXPECT_EQ(picture.ClipName(), "bomb") << time;
+        RunUntil([&] { return picture.ClipName() != "bomb"; });
+        EXPECT_EQ(picture.ClipName(), "idle") << time;
+    }
+}
+
 TEST_F(CoopTest, Player2sCollectionsRunOnTheirOwnGaugeWhichAPauseStops)
 {
     FlyTogether({{PrefKey::HEROINDEX, EnvValue::HERO_INDEX_GIRL}});

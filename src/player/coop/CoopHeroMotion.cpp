@@ -16,6 +16,15 @@ void CoopHeroMotion::Awake()
     m_coopHero = GetComponent<CoopHero>();
 }
 
+void CoopHeroMotion::SetAnimation(int motionIndex)
+{
+    if (m_isSoulColAniEnd || motionIndex == m_motionState)
+        return;
+    m_puppet.SetAnimation(motionIndex);
+    const bool isKnown = motionIndex >= Ship::MOTION_RIGHT && motionIndex <= Ship::MOTION_SOUL_COL;
+    m_motionState = isKnown ? motionIndex : Ship::MOTION_WAIT;
+}
+
 Routine CoopHeroMotion::ProcessFirstPos()
 {
     co_await ShipFlight::FlyIn(this, m_heroPos, m_firstPosSpeed, m_isStartFirstPos, transform.Position().x,

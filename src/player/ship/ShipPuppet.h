@@ -23,7 +23,8 @@ public:
 
     // One of `Ship::MOTION_*`; any other value stands for waiting.
     void SetAnimation(int motionIndex);
-    void AnimationEnd(std::string_view clipName);
+    // Returns whether the "bomb" pose has ended, after which the ship shows it is waiting.
+    bool AnimationEnd(std::string_view clipName);
 
 private:
     Ref<SkeletonAnimation>& heroAni;
