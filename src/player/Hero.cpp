@@ -72,9 +72,9 @@ Ship::Parts Hero::Own()
 
 void Hero::ReadRules()
 {
-    const int addGrazeMode = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE);
-    m_soulColGaugeMax = addGrazeMode == EnvValue::SOUL_COL_MODE_GRAZE ? EnvValue::SOUL_COL_GAUGE_MAX_GRAZE
-                                                                      : EnvValue::SOUL_COL_GAUGE_MAX_ATTACK;
+    m_addGrazeMode = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE);
+    m_soulColGaugeMax = m_addGrazeMode == EnvValue::SOUL_COL_MODE_GRAZE ? EnvValue::SOUL_COL_GAUGE_MAX_GRAZE
+                                                                        : EnvValue::SOUL_COL_GAUGE_MAX_ATTACK;
     m_soulGaugeUseValue = m_soulColGaugeMax / 100;
     m_secondSoulColMode = CustomPlayerPrefs::GetInt(PrefKey::SECOND_SOULCOL_GAUGE_MODE);
     m_lifeTypeMode = CustomPlayerPrefs::GetInt(PrefKey::LIFETYPEMODE);

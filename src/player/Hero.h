@@ -112,6 +112,7 @@ private:
     // The rules of this run.
     int m_secondSoulColMode = 0;
     int m_lifeTypeMode = 0;
+    int m_addGrazeMode = 0; // whether grazing or hurting enemies fills the gauge
     int m_soulColGaugeMax = 100;
     int m_soulGaugeUseValue = 1;
 

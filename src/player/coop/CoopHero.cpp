@@ -83,6 +83,7 @@ void CoopHero::Init()
         m_rightOption->gameObject.SetActive(false);
         BoardGirl(true);
     }
+    SetAnimation(MOTION_WAIT);
     StartRoutine(ProcessCoopHeroCoroutine());
 }
 
