@@ -50,16 +50,31 @@ void Hero::Start()
     m_guns.Mount(gameObject, ShotOwner::Player1);
 
     const int heroIndex = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX);
-    if (heroIndex != EnvValue::HERO_INDEX_ZIVUVIR)
+    if (heroIndex != EnvValue::HERO_INDEX_ZIVUVIR) {
+        leftOption->gameObject.SetActive(false);
+        rightOption->gameObject.SetActive(false);
         BoardGirl(false);
+    }
     m_puppet.Choose(gameObject, heroIndex).completed.Subscribe(*this, &Hero::AnimationEnd);
+}
+
+Ship::Parts Hero::Own()
+{
+    return {modeState,           grazeCount,      nowGrazeFrame,
+            shootFrame,          shakeFrame,      isInvincible,
+            invincibleFrame,     isDamageMotion,  damageMotionFrame,
+            damageSpeed,         secondColEffect, grazeUI,
+            heroShiled,          soulColOkEff,    girlShoot,
+            bulletManager,       effManager,      uiCamera,
+            sfxPlayer,           ingameUI,        spiritGem,
+            soulCollectDrection, secondColUI};
 }
 
 void Hero::ReadRules()
 {
-    const int addGrazeMode = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE);
-    m_soulColGaugeMax = addGrazeMode == EnvValue::SOUL_COL_MODE_GRAZE ? EnvValue::SOUL_COL_GAUGE_MAX_GRAZE
-                                                                      : EnvValue::SOUL_COL_GAUGE_MAX_ATTACK;
+    m_addGrazeMode = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE);
+    m_soulColGaugeMax = m_addGrazeMode == EnvValue::SOUL_COL_MODE_GRAZE ? EnvValue::SOUL_COL_GAUGE_MAX_GRAZE
+                                                                        : EnvValue::SOUL_COL_GAUGE_MAX_ATTACK;
     m_soulGaugeUseValue = m_soulColGaugeMax / 100;
     m_secondSoulColMode = CustomPlayerPrefs::GetInt(PrefKey::SECOND_SOULCOL_GAUGE_MODE);
     m_lifeTypeMode = CustomPlayerPrefs::GetInt(PrefKey::LIFETYPEMODE);
@@ -100,7 +115,8 @@ void Hero::StartFirstPos()
 
 Routine Hero::ProcessFirstPos()
 {
-    co_await ShipFlight::FlyIn(this, m_coopHero ? kCoopLane : transform.Position().x, 0.2f);
+    const float x = m_coopHero ? kCoopLane : transform.Position().x;
+    co_await ShipFlight::FlyIn(this, heroPos, firstPosSpeed, isStartFirstPos, x, 0.2f);
     isKeyStop = false;
 }
 

@@ -14,6 +14,7 @@ class GetGaugeEff;
 class HeroControl;
 class HeroSubOption;
 class ScoreUI;
+class SkeletonAnimation;
 class ZivuvirBomb;
 
 // Player 1's ship, flown by either hero. It reads no device, only the flags that `HeroControl` keeps,
@@ -24,6 +25,8 @@ public:
     static constexpr int SECOND_SOUL_COL_STATE_ADD = 1;
     static constexpr int SECOND_SOUL_COL_STATE_FULL = 2;
 
+    // The shock wave with which the stronger shots begin and end.
+    Template secondColEffect;
     Ref<GetGaugeEff> m_getSoulGaugeEff;
     // On the same object; there from `Awake` on.
     Ref<HeroControl> control;
@@ -36,7 +39,11 @@ public:
     void SetStopKey(bool isStop) override { SetHeroKey(isStop); }
     bool IsKeyStopped() const { return isKeyStop; }
     void SetAnimation(int motionIndex) override { m_puppet.SetAnimation(motionIndex); }
-    void AnimationEnd(std::string_view clipName) { m_puppet.AnimationEnd(clipName); }
+    void AnimationEnd(std::string_view clipName)
+    {
+        if (m_puppet.AnimationEnd(clipName))
+            SetAnimation(MOTION_WAIT);
+    }
     void HandleEvent(std::string_view eventName);
     void StartFirstPos();
     void ProcessInput();
@@ -76,6 +83,7 @@ private:
     void Start() override;
     void Update() override;
     void OnMessage(std::string_view message) override;
+    Parts Own() override;
 
     void ReadRules();
     Routine ProcessFirstPos();
@@ -104,9 +112,20 @@ private:
     // The rules of this run.
     int m_secondSoulColMode = 0;
     int m_lifeTypeMode = 0;
+    int m_addGrazeMode = 0; // whether grazing or hurting enemies fills the gauge
     int m_soulColGaugeMax = 100;
     int m_soulGaugeUseValue = 1;
 
+    int modeState = MODE_STATE_NORMAL;
+    int grazeCount = 0;    // the soul gauge
+    int nowGrazeFrame = 0; // since the last gauge point
+    int shootFrame = 0;
+    int shakeFrame = 0; // of the lead-in
+    bool isInvincible = false;
+    int invincibleFrame = 0;
+    bool isDamageMotion = false;
+    int damageMotionFrame = 0;
+    float damageSpeed = 3;
     float speed = 5.6f;
     int optionState = 0;
     int m_secondSoulGauge = 0;
@@ -115,9 +134,28 @@ private:
     bool isSlowMode = false;
     bool isSuperBullet = false;         // the lead-in is over: the gauge drains and the lasers fire
     bool isReadySecondColldect = false; // the press that began the soul collection still lasts
+    bool isStartFirstPos = false;
+    float firstPosSpeed = 0;
+    Vec3 heroPos{}; // where the fly-in, the fall and the rise put the ship
     bool isDeadMotion = false;
+    bool isContinueMotion = false;
+    int deadFrame = 0;
+    bool isSoulColAniEnd = false; // the "bomb" pose has yet to end
 
-    ShipPuppet m_puppet;
+    Ref<GrazeUI> grazeUI;
+    Ref<GameObject> heroShiled;
+    Ref<GameObject> soulColOkEff;
+    Ref<GirlShoot> girlShoot; // absent while Zivuvir flies this ship
+    Ref<BulletManager> bulletManager;
+    Ref<EffectManager> effManager;
+    Ref<CameraMover> uiCamera;
+    Ref<FxSoundPlayer> sfxPlayer;
+    Ref<InGameUI> ingameUI;
+    Ref<SoulCountUI> spiritGem;
+    Ref<SoulCollectDirection> soulCollectDrection;
+    Ref<SecondCollectionUI> secondColUI;
+    Ref<SkeletonAnimation> heroAni;
+    ShipPuppet m_puppet{heroAni, isSoulColAniEnd};
     ZivuvirGuns m_guns;
     std::array<Ref<GameObject>, 3> m_fireStart;
     Ref<HeroSubOption> leftOption, rightOption;

@@ -62,7 +62,7 @@ void Hero::StartDeadMotion()
 Routine Hero::ProcessDeadMotion()
 {
     isDeadMotion = true;
-    co_await ShipFlight::Fall(this);
+    co_await ShipFlight::Fall(this, heroPos, deadFrame);
     isDeadMotion = false;
 
     if (m_lifeTypeMode == EnvValue::LIFE_TYPE_COUNT) {
@@ -92,7 +92,9 @@ void Hero::StartContinue(bool isLifeTypeCountMode)
 
 Routine Hero::ProcessContinueMotion()
 {
-    co_await ShipFlight::Rise(this, m_coopHero ? kCoopLane : kSoloLane);
+    isContinueMotion = true;
+    co_await ShipFlight::Rise(this, heroPos, m_coopHero ? kCoopLane : kSoloLane);
+    isContinueMotion = false;
     Rejoin();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/animation/SkeletonAnimation.h"
 #include "frontend/pause/PauseMenu.h"
 #include "player/coop/CoopZivuvirShoot.h"
 #include "player/shots/HomingShot.h"
@@ -61,6 +62,35 @@ TEST_F(CoopTest, SlowModeEndsEvenIfItsKeyWasReleasedDuringAPause)
     const float x = partner->transform.Position().x;
     RunFrames(10);
     EXPECT_NEAR(partner->transform.Position().x, x - 1, 1e-3f);
+}
+
+TEST_F(CoopTest, TheSkillKeyKeepsTheTurningPoseForItsFrame)
+{
+    FlyTogether();
+    const SkeletonAnimation& picture = *partner->FindChild<SkeletonAnimation>("GirlPic");
+    Press(Key::J);
+    RunFrames(5);
+    ASSERT_EQ(picture.ClipName(), "left_move");
+    Release(Key::J);
+    Tap(Key::P);
+    RunFrames();
+    EXPECT_EQ(picture.ClipName(), "left_move");
+    RunFrames();
+    EXPECT_EQ(picture.ClipName(), "idle");
+}
+
+TEST_F(CoopTest, TheBombPosePlaysThroughEachTimeItIsAskedFor)
+{
+    FlyTogether();
+    const SkeletonAnimation& picture = *partner->FindChild<SkeletonAnimation>("GirlPic");
+    for (int time = 0; time < 2; ++time) {
+        partner->SetAnimation(Ship::MOTION_SOUL_COL);
+        ASSERT_EQ(picture.ClipName(), "bomb") << time;
+        partner->SetAnimation(Ship::MOTION_LEFT);
+        EXPECT_EQ(picture.ClipName(), "bomb") << time;
+        RunUntil([&] { return picture.ClipName() != "bomb"; });
+        EXPECT_EQ(picture.ClipName(), "idle") << time;
+    }
 }
 
 TEST_F(CoopTest, Player2sCollectionsRunOnTheirOwnGaugeWhichAPauseStops)

@@ -13,6 +13,8 @@
 #include "player/hud/GrazeUI.h"
 #include "player/hud/InGameUI.h"
 #include "player/ship/StoredScore.h"
+#include "player/shots/HeroLaser.h"
+#include "player/shots/HeroSubOption.h"
 #include "player/shots/ZivuvirBomb.h"
 
 namespace lf {
@@ -22,9 +24,9 @@ constexpr int kGaugeMax = EnvValue::SOUL_COL_GAUGE_MAX_GRAZE;
 
 } // namespace
 
-int CoopHero::HeroIndex()
+int CoopHero::HeroIndex(int firstHeroIndex)
 {
-    const bool isGirlTaken = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX) != EnvValue::HERO_INDEX_ZIVUVIR;
+    const bool isGirlTaken = firstHeroIndex != EnvValue::HERO_INDEX_ZIVUVIR;
     return isGirlTaken ? EnvValue::HERO_INDEX_ZIVUVIR : EnvValue::HERO_INDEX_GIRL;
 }
 
@@ -36,7 +38,8 @@ void CoopHero::Awake()
         return;
     }
     AddHitBox();
-    if (HeroIndex() == EnvValue::HERO_INDEX_ZIVUVIR)
+    m_firstHeroIndex = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX);
+    if (HeroIndex(m_firstHeroIndex) == EnvValue::HERO_INDEX_ZIVUVIR)
         m_zivuvirShoot = gameObject.AddComponent<CoopZivuvirShoot>();
 }
 
@@ -44,19 +47,43 @@ void CoopHero::Start()
 {
     m_firstPlayer = Find<Hero>("Hero");
     m_bomb = Find<ZivuvirBomb>("CoopHeroBomb");
+    m_leftOption = FindChild<HeroSubOption>("HeroOptionLeft");
+    m_rightOption = FindChild<HeroSubOption>("HeroOptionRight");
+    m_leftLaser = FindChild<HeroLaser>("ZivuvirLShootLeft1");
+    m_rightLaser = FindChild<HeroLaser>("ZivuvirLShootRight1");
+    m_leftLaser2 = FindChild<HeroLaser>("ZivuvirLShootLeft2");
+    m_rightLaser2 = FindChild<HeroLaser>("ZivuvirLShootRight2");
+    m_leftLaser2->SetRotate(5);
+    m_rightLaser2->SetRotate(355);
     m_heroMotion = gameObject.AddComponent<CoopHeroMotion>();
-    for (int i = 0; i < FIRE_START_COUNT; ++i)
-        FindChild("firestart" + std::to_string(i))->SetActive(false);
+    for (int i = 0; i < FIRE_START_COUNT; ++i) {
+        m_fireStart[i] = FindChild("firestart" + std::to_string(i));
+        m_fireStart[i]->SetActive(false);
+    }
     Init();
+}
+
+Ship::Parts CoopHero::Own()
+{
+    return {m_modeState,     m_grazeCount,          m_nowGrazeFrame,  m_shootFrame,         m_shakeFrame,
+            m_isInvincible,  m_invincibleFrame,     m_isDamageMotion, m_damageMotionFrame,  m_damageSpeed,
+            m_soulColEffect, m_soulGauge,           m_shiled,         m_soulColReadyEffect, m_girlShoot,
+            m_bulletManager, m_effManager,          m_uiCamera,       m_sfxPlayer,          m_heroInfoUI,
+            m_soulCountUI,   m_soulCollectDrection, m_secondColUI};
 }
 
 void CoopHero::Init()
 {
     SetUpShip();
-    Find<Util>("GameManager")->InitCoopMode();
+    m_util = Find<Util>("GameManager");
+    m_util->InitCoopMode();
     m_coopControl->Init();
-    if (!m_zivuvirShoot)
+    if (!m_zivuvirShoot) {
+        m_leftOption->gameObject.SetActive(false);
+        m_rightOption->gameObject.SetActive(false);
         BoardGirl(true);
+    }
+    SetAnimation(MOTION_WAIT);
     StartRoutine(ProcessCoopHeroCoroutine());
 }
 
@@ -64,7 +91,7 @@ Routine CoopHero::ProcessCoopHeroCoroutine()
 {
     while (true) {
         co_await NextFrame();
-        m_isReady = m_isReady || bulletManager->IsLoadEnd();
+        m_isReady = m_isReady || m_bulletManager->IsLoadEnd();
         if (!isPause)
             ProcessSoulGauge();
     }
@@ -87,8 +114,8 @@ void CoopHero::SetStopKey(bool isStop)
 
 void CoopHero::RenderGrazeUI(bool isShow)
 {
-    if (grazeUI->IsRender() != isShow)
-        grazeUI->ShowUI(isShow);
+    if (m_soulGauge->IsRender() != isShow)
+        m_soulGauge->ShowUI(isShow);
 }
 
 void CoopHero::ShootBullet(bool isSlow)
@@ -101,34 +128,34 @@ void CoopHero::ShootBullet(bool isSlow)
 
 void CoopHero::ShootGirl(bool isSlow)
 {
-    if (shootFrame % kVolleyInterval == 0)
-        isSlow ? girlShoot->ShootCoopSlow() : girlShoot->ShootCoopNormal();
-    ++shootFrame;
+    if (m_shootFrame % kVolleyInterval == 0)
+        isSlow ? m_girlShoot->ShootCoopSlow() : m_girlShoot->ShootCoopNormal();
+    ++m_shootFrame;
 }
 
 void CoopHero::ShootZivuvir(bool isSlow)
 {
-    if (shootFrame % kVolleyInterval == 0)
-        isSlow ? m_zivuvirShoot->ShootSlow(modeState) : m_zivuvirShoot->ShootNormal(modeState);
+    if (m_shootFrame % kVolleyInterval == 0)
+        isSlow ? m_zivuvirShoot->ShootSlow(m_modeState) : m_zivuvirShoot->ShootNormal(m_modeState);
     if (IsHomingDue())
         m_zivuvirShoot->ShootHoming();
-    ++shootFrame;
+    ++m_shootFrame;
 }
 
 void CoopHero::StopBullet()
 {
-    shootFrame = 0;
+    m_shootFrame = 0;
     if (m_zivuvirShoot)
         m_zivuvirShoot->SwitchLasersOff();
 }
 
 void CoopHero::AddGraze()
 {
-    if (modeState != MODE_STATE_NORMAL || grazeCount >= kGaugeMax || nowGrazeFrame <= GRAZE_FRAME)
+    if (m_modeState != MODE_STATE_NORMAL || m_grazeCount >= kGaugeMax || m_nowGrazeFrame <= GRAZE_FRAME)
         return;
-    nowGrazeFrame = 0;
-    grazeUI->SetGrazeGauge(++grazeCount);
-    if (grazeCount == kGaugeMax) {
+    m_nowGrazeFrame = 0;
+    m_soulGauge->SetGrazeGauge(++m_grazeCount);
+    if (m_grazeCount == kGaugeMax) {
         AnnounceGauge();
         ShowReadyGlow();
     }
@@ -138,15 +165,15 @@ void CoopHero::ProcessSoulGauge()
 {
     if (IsDead())
         return;
-    ++nowGrazeFrame;
+    ++m_nowGrazeFrame;
     ++m_attackSoulColFrame;
     if (IsCollecting()) {
         if (m_attackSoulColFrame % kDrainInterval == 0) {
-            if (modeState == MODE_STATE_SOUL_COLLECT || m_isWaitSecondCollect)
-                --grazeCount;
-            grazeUI->SetGrazeGauge(grazeCount);
+            if (m_modeState == MODE_STATE_SOUL_COLLECT || m_isWaitSecondCollect)
+                --m_grazeCount;
+            m_soulGauge->SetGrazeGauge(m_grazeCount);
         }
-        if (grazeCount <= 0)
+        if (m_grazeCount <= 0)
             EndSoulColMode();
     }
     if (m_attackSoulColFrame > kDrainCycle)
@@ -155,10 +182,10 @@ void CoopHero::ProcessSoulGauge()
 
 void CoopHero::ShootSoulAttack()
 {
-    if (modeState == MODE_STATE_SOUL_COLLECT) {
-        if (ingameUI->GetCoopBombCount() > 0)
+    if (m_modeState == MODE_STATE_SOUL_COLLECT) {
+        if (m_heroInfoUI->GetCoopBombCount() > 0)
             StartSecondSoulColMode();
-    } else if (modeState == MODE_STATE_NORMAL && grazeCount >= kGaugeMax) {
+    } else if (m_modeState == MODE_STATE_NORMAL && m_grazeCount >= kGaugeMax) {
         StartSoulColMode();
     } else {
         StartBomb();
@@ -172,7 +199,7 @@ void CoopHero::StartSoulColMode()
 
 void CoopHero::StartSecondSoulColMode()
 {
-    uiCamera->ShakeOn(CameraMover::kShakeLong);
+    m_uiCamera->ShakeOn(CameraMover::kShakeLong);
     SpendBomb();
     BeginSecondCollection(true, SeoncdCollectCoroutine());
 }
@@ -180,8 +207,8 @@ void CoopHero::StartSecondSoulColMode()
 Routine CoopHero::SeoncdCollectCoroutine()
 {
     co_await WaitOutLeadIn();
-    uiCamera->ShakeOff();
-    grazeCount = kGaugeMax;
+    m_uiCamera->ShakeOff();
+    m_grazeCount = kGaugeMax;
     m_isWaitSecondCollect = true;
     if (m_zivuvirShoot)
         m_zivuvirShoot->SetSuperBullet(true);
@@ -205,15 +232,15 @@ void CoopHero::EndStrongerShots()
 
 void CoopHero::SpendBomb()
 {
-    ingameUI->SetBombCount(ingameUI->GetCoopBombCount() - 1, true);
+    m_heroInfoUI->SetBombCount(m_heroInfoUI->GetCoopBombCount() - 1, true);
 }
 
 void CoopHero::StartBomb()
 {
-    if (ingameUI->GetCoopBombCount() <= 0 || m_bomb->IsShootBomb())
+    if (m_heroInfoUI->GetCoopBombCount() <= 0 || m_bomb->IsShootBomb())
         return;
     StartRoutine(StartInvincible(kInvincibleFrames));
-    bulletManager->HideBullet(0);
+    m_bulletManager->HideBullet(0);
     m_bomb->ShootBomb();
     SpendBomb();
 }
@@ -222,16 +249,16 @@ void CoopHero::Hit(Missile2D::MissileType missileType)
 {
     if (!IsHurtBy(missileType))
         return;
-    uiCamera->ShakeOn(CameraMover::kShakeHorizontal);
-    ingameUI->SetLifeCount(ingameUI->GetCoopLifeCount() - 1, true);
-    sfxPlayer->PlayFxSound(FxSoundPlayer::HERO_DAMAGE);
+    m_uiCamera->ShakeOn(CameraMover::kShakeHorizontal);
+    m_heroInfoUI->SetLifeCount(m_heroInfoUI->GetCoopLifeCount() - 1, true);
+    m_sfxPlayer->PlayFxSound(FxSoundPlayer::HERO_DAMAGE);
     if (!StartDeadSequence())
         Recoil();
 }
 
 bool CoopHero::StartDeadSequence()
 {
-    if (ingameUI->GetCoopLifeCount() > 0)
+    if (m_heroInfoUI->GetCoopLifeCount() > 0)
         return false;
     Perish();
     EndStrongerShots();
@@ -254,8 +281,8 @@ void CoopHero::StartContinue()
     }
     if (!std::exchange(m_isDeadSequenceEnd, false))
         return;
-    ingameUI->SetLifeCount(EnvValue::BASE_LIFE_COUNT, true);
-    ingameUI->SetBombCount(EnvValue::BASE_BOMB_COUNT, true);
+    m_heroInfoUI->SetLifeCount(EnvValue::BASE_LIFE_COUNT, true);
+    m_heroInfoUI->SetBombCount(EnvValue::BASE_BOMB_COUNT, true);
     // The score on show is player 1's too, and stays.
     ClearStoredScore();
     Revive();

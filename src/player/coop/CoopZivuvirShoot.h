@@ -8,13 +8,26 @@ namespace lf {
 // Zivuvir's volleys for player 2's ship. `state` is that ship's mode.
 class CoopZivuvirShoot final : public BaseObject {
 public:
+    static constexpr int MODE_STATE_NORMAL = 0;
+    static constexpr int MODE_STATE_SOUL_COLLECT = 1;
+    static constexpr int MODE_STATE_SECOND_COLLECT = 2;
+    static constexpr int MODE_STATE_DEAD = 3;
+
     // The lasers of the second collection join the volleys.
     bool isSuperBullet = false;
 
     void Init() {}
     void SetSuperBullet(bool isSuperShootMode) { isSuperBullet = isSuperShootMode; }
-    void ShootNormal(int state) { m_guns.ShootNormal(state, isSuperBullet); }
-    void ShootSlow(int state) { m_guns.ShootSlow(state, isSuperBullet); }
+    void ShootNormal(int state)
+    {
+        modeState = state;
+        m_guns.ShootNormal(modeState, isSuperBullet);
+    }
+    void ShootSlow(int state)
+    {
+        modeState = state;
+        m_guns.ShootSlow(modeState, isSuperBullet);
+    }
     void ShootHoming() { m_guns.ShootHoming(); }
     void SwitchLasersOff() { m_guns.SwitchLasersOff(); }
 
@@ -22,6 +35,7 @@ private:
     void Start() override { m_guns.Mount(gameObject, ShotOwner::Player2); }
 
     ZivuvirGuns m_guns;
+    int modeState = MODE_STATE_NORMAL; // the ship's, with the last volley
 };
 
 } // namespace lf

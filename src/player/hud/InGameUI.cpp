@@ -27,28 +27,29 @@ constexpr double kRevealInterval = 0.3;
 
 } // namespace
 
-void InGameUI::Counter::Load(const char* storedKey, int limit)
+void InGameUI::Counter::Load(const char* storedKey)
 {
     key = storedKey;
-    maxCount = limit;
-    count = std::clamp(CustomPlayerPrefs::GetInt(key), 0, maxCount);
+    count = std::clamp(CustomPlayerPrefs::GetInt(key), 0, static_cast<int>(icons.size()));
 }
 
 void InGameUI::Counter::MakeIcons(const Template& icon, RowPlace place)
 {
-    for (int k = 0; k < maxCount; ++k) {
+    for (int k = 0; k < std::ssize(icons); ++k) {
         GameObject& copy =
             Instantiate(icon, {place.first.x + place.step * static_cast<float>(k), place.first.y, 0});
         copy.SetActive(false);
-        icons.push_back(copy);
+        icons[k] = copy;
     }
 }
 
 void InGameUI::Counter::Set(int newCount)
 {
-    count = std::min(newCount, maxCount);
-    for (int k = 0; k < std::ssize(icons); ++k)
-        icons[k]->SetActive(k < count);
+    count = std::min(newCount, static_cast<int>(icons.size()));
+    for (int k = 0; k < std::ssize(icons); ++k) {
+        if (icons[k])
+            icons[k]->SetActive(k < count);
+    }
     CustomPlayerPrefs::SetInt(key, count);
 }
 
@@ -60,12 +61,12 @@ void InGameUI::Counter::RevealNext()
 
 void InGameUI::Start()
 {
-    m_lives.Load(PrefKey::LIFECOUNT, LIFE_MAX_COUNT);
-    m_bombs.Load(PrefKey::BOMBCOUNT, BOMB_MAX_COUNT);
-    m_coopLives.Load(PrefKey::COOPLIFECOUNT, LIFE_MAX_COUNT);
-    m_coopBombs.Load(PrefKey::COOPBOMBCOUNT, BOMB_MAX_COUNT);
-    if (m_lives.count == 0)
-        m_lives.count = EnvValue::BASE_LIFE_COUNT;
+    m_lives.Load(PrefKey::LIFECOUNT);
+    m_bombs.Load(PrefKey::BOMBCOUNT);
+    m_coopLives.Load(PrefKey::COOPLIFECOUNT);
+    m_coopBombs.Load(PrefKey::COOPBOMBCOUNT);
+    if (lifeCount == 0)
+        lifeCount = EnvValue::BASE_LIFE_COUNT;
 
     cameraDirection = Find<CameraDirection>("GameManager");
     sfxPlayer = Find<FxSoundPlayer>("SFXPlayer");

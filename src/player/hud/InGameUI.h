@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
+#include <array>
+
 namespace lf {
 
 class CameraDirection;
@@ -51,10 +53,10 @@ public:
     // A count above 6 becomes 6.
     void SetLifeCount(int count, bool isCoopHero) { (isCoopHero ? m_coopLives : m_lives).Set(count); }
     void SetBombCount(int count, bool isCoopHero) { (isCoopHero ? m_coopBombs : m_bombs).Set(count); }
-    int GetLifeCount() const { return m_lives.count; }
-    int GetBombCount() const { return m_bombs.count; }
-    int GetCoopLifeCount() const { return m_coopLives.count; }
-    int GetCoopBombCount() const { return m_coopBombs.count; }
+    int GetLifeCount() const { return lifeCount; }
+    int GetBombCount() const { return bombCount; }
+    int GetCoopLifeCount() const { return coopLifeCount; }
+    int GetCoopBombCount() const { return coopBombCount; }
 
     void MoveBackUI(int type, float speed);
     int GetIngameUIState() const { return uiState; }
@@ -63,19 +65,21 @@ public:
     void ChangeUiByControllerStatus(bool newStatus);
 
 private:
-    // A stored count and its icons. Player 2's have no icons outside co-op.
-    struct Counter {
-        const char* key = nullptr;
-        int maxCount = 0;
-        int count = 0;
-        int revealed = 0;
-        std::vector<Ref<GameObject>> icons;
+    using IconRow = std::array<Ref<GameObject>, LIFE_MAX_COUNT>;
+    static_assert(BOMB_MAX_COUNT == LIFE_MAX_COUNT);
 
-        void Load(const char* storedKey, int limit);
+    // What a stored count and its row of icons have in common. Player 2's rows stay empty outside co-op.
+    struct Counter {
+        int& count;
+        IconRow& icons;
+        const char* key = nullptr;
+        int revealed = 0;
+
+        void Load(const char* storedKey);
         void MakeIcons(const Template& icon, RowPlace place);
         void Set(int newCount);
         void RevealNext();
-        bool IsRevealed() const { return icons.empty() || revealed >= count; }
+        bool IsRevealed() const { return !icons[0] || revealed >= count; }
     };
 
     void Start() override;
@@ -91,10 +95,18 @@ private:
     Ref<DirectionObject> leftBack;
     Ref<DirectionObject> rightBack;
     Ref<FxSoundPlayer> sfxPlayer;
-    Counter m_lives;
-    Counter m_bombs;
-    Counter m_coopLives;
-    Counter m_coopBombs;
+    IconRow m_lifeArray;
+    IconRow m_bombArray;
+    IconRow m_coopHeroLifeArray;
+    IconRow m_coopHeroBombArray;
+    int lifeCount = 0;
+    int bombCount = 0;
+    int coopLifeCount = 0;
+    int coopBombCount = 0;
+    Counter m_lives{lifeCount, m_lifeArray};
+    Counter m_bombs{bombCount, m_bombArray};
+    Counter m_coopLives{coopLifeCount, m_coopHeroLifeArray};
+    Counter m_coopBombs{coopBombCount, m_coopHeroBombArray};
     int uiState = CLOSE_DOOR;
 };
 

@@ -23,6 +23,7 @@ namespace {
 constexpr PerDifficulty<int> kLuck{.easy = 90, .normal = 95, .hard = 97, .extreme = 99};
 
 constexpr int kKnockBackFrames = 31;
+constexpr float kKnockBackSpeed = 3;
 constexpr float kKnockBackFloor = -3.9f;
 constexpr int kPoseFrame = 40; // of the lead-in
 
@@ -36,21 +37,22 @@ void Ship::AddHitBox()
 
 void Ship::SetUpShip()
 {
+    const Parts own = Own();
     thisTarget = GetComponent<Target2D>();
-    grazeUI = FindChild<GrazeUI>("GrazeUI");
-    heroShiled = FindChild("HeroShield");
-    soulColOkEff = FindChild("GrazeWidthEff");
-    bulletManager = Find<BulletManager>("GameManager");
-    effManager = Find<EffectManager>("GameManager");
-    uiCamera = Find<CameraMover>("GameManager");
-    sfxPlayer = Find<FxSoundPlayer>("SFXPlayer");
-    ingameUI = Find<InGameUI>("InGameUI");
-    spiritGem = Find<SoulCountUI>("SoulCount");
-    soulCollectDrection = Find<SoulCollectDirection>("SoulCollectMode");
-    secondColUI = Find<SecondCollectionUI>("SecondCollectionUI");
+    own.soulGauge = FindChild<GrazeUI>("GrazeUI");
+    own.shield = FindChild("HeroShield");
+    own.readyGlow = FindChild("GrazeWidthEff");
+    own.bulletManager = Find<BulletManager>("GameManager");
+    own.effManager = Find<EffectManager>("GameManager");
+    own.uiCamera = Find<CameraMover>("GameManager");
+    own.sfxPlayer = Find<FxSoundPlayer>("SFXPlayer");
+    own.heroInfoUI = Find<InGameUI>("InGameUI");
+    own.soulCountUI = Find<SoulCountUI>("SoulCount");
+    own.soulCollectDrection = Find<SoulCollectDirection>("SoulCollectMode");
+    own.secondColUI = Find<SecondCollectionUI>("SecondCollectionUI");
 
-    heroShiled->SetActive(false);
-    soulColOkEff->SetActive(false);
+    own.shield->SetActive(false);
+    own.readyGlow->SetActive(false);
 
     const int difficulty = CustomPlayerPrefs::GetInt(PrefKey::DIFFICULT);
     if (difficulty >= DIFFICULTY_EASY && difficulty <= DIFFICULTY_EXTREME)
@@ -60,79 +62,89 @@ void Ship::SetUpShip()
 
 void Ship::BoardGirl(bool isCoopShip)
 {
-    FindChild("HeroOptionLeft")->SetActive(false);
-    FindChild("HeroOptionRight")->SetActive(false);
+    Ref<GirlShoot>& girlShoot = Own().girlShoot;
     girlShoot = GetComponent<GirlShoot>();
     girlShoot->InitGirlShoot(isCoopShip);
 }
 
 void Ship::UpdateGirlMode()
 {
-    if (girlShoot)
-        girlShoot->SetHeroMode(modeState);
+    const Parts own = Own();
+    if (own.girlShoot)
+        own.girlShoot->SetHeroMode(own.modeState);
 }
 
 bool Ship::IsHurtBy(Missile2D::MissileType missileType) const
 {
-    return missileType == Missile2D::MissileType::EnemyBullet && !isInvincible && bulletManager &&
+    return missileType == Missile2D::MissileType::EnemyBullet && !IsInvincible() && Own().bulletManager &&
            Random::Below(0, 100) <= m_luckPoint;
 }
 
 void Ship::Recoil()
 {
-    bulletManager->HideBullet(0);
+    Own().bulletManager->HideBullet(0);
     StartRoutine(StartDamageMotion());
     StartRoutine(StartInvincible(kInvincibleFrames));
 }
 
 Routine Ship::StartDamageMotion()
 {
+    const Parts own = Own();
     SetStopKey(true);
-    float damageSpeed = 3;
-    for (int frame = 0; frame < kKnockBackFrames; ++frame) {
+    own.isDamageMotion = true;
+    while (own.isDamageMotion) {
         co_await NextFrame();
+        ++own.damageMotionFrame;
         if (transform.Position().y > kKnockBackFloor) {
-            transform.Move({0, -damageSpeed * Time::Delta(), 0});
-            damageSpeed -= 0.1f;
+            transform.Move({0, -own.damageSpeed * Time::Delta(), 0});
+            own.damageSpeed -= 0.1f;
+        }
+        if (own.damageMotionFrame >= kKnockBackFrames) {
+            own.isDamageMotion = false;
+            SetStopKey(false);
+            own.damageMotionFrame = 0;
+            own.damageSpeed = kKnockBackSpeed;
         }
     }
-    SetStopKey(false);
 }
 
 Routine Ship::StartInvincible(int invincibleTime)
 {
-    isInvincible = true;
-    invincibleFrame = 0;
-    heroShiled->SetActive(true);
-    while (isInvincible) {
+    const Parts own = Own();
+    own.isInvincible = true;
+    own.invincibleFrame = 0;
+    own.shield->SetActive(true);
+    while (own.isInvincible) {
         co_await NextFrame();
-        if (++invincibleFrame > invincibleTime) {
-            isInvincible = false;
-            heroShiled->SetActive(false);
+        if (++own.invincibleFrame > invincibleTime) {
+            own.isInvincible = false;
+            own.shield->SetActive(false);
         }
     }
 }
 
 void Ship::Perish()
 {
+    const Parts own = Own();
     StopRoutine(m_leadIn);
-    uiCamera->ShakeOff();
+    own.uiCamera->ShakeOff();
     SetStopKey(true);
-    modeState = MODE_STATE_DEAD;
+    own.modeState = MODE_STATE_DEAD;
     thisTarget->EnableCollision(false);
 }
 
 void Ship::Revive()
 {
-    modeState = MODE_STATE_NORMAL;
+    const Parts own = Own();
+    own.modeState = MODE_STATE_NORMAL;
     UpdateGirlMode();
     StartRoutine(StartInvincible(kInvincibleFrames));
-    shootFrame = 0;
-    grazeCount = 0;
-    grazeUI->SetGrazeGauge(0);
-    grazeUI->SetSecondSoulGague(0);
+    own.shootFrame = 0;
+    own.grazeCount = 0;
+    own.soulGauge->SetGrazeGauge(0);
+    own.soulGauge->SetSecondSoulGague(0);
     HideReadyGlow();
-    spiritGem->EndSoulCollect();
+    own.soulCountUI->EndSoulCollect();
     CustomPlayerPrefs::SetInt(PrefKey::CONTINUESUSED, 1);
 }
 
@@ -140,82 +152,89 @@ void Ship::Rejoin()
 {
     SetStopKey(false);
     thisTarget->EnableCollision(true);
-    bulletManager->HideBullet(0);
+    Own().bulletManager->HideBullet(0);
 }
 
 void Ship::AnnounceGauge()
 {
-    sfxPlayer->PlayFxSound(FxSoundPlayer::GAUGE_MAX);
-    soulCollectDrection->StartSoulColReady();
+    const Parts own = Own();
+    own.sfxPlayer->PlayFxSound(FxSoundPlayer::GAUGE_MAX);
+    own.soulCollectDrection->StartSoulColReady();
 }
 
 void Ship::ShowReadyGlow()
 {
-    soulColOkEff->SetActive(true);
-    grazeUI->SetGrazeMaxEff(true);
+    const Parts own = Own();
+    own.readyGlow->SetActive(true);
+    own.soulGauge->SetGrazeMaxEff(true);
 }
 
 void Ship::HideReadyGlow()
 {
-    soulColOkEff->SetActive(false);
-    grazeUI->SetGrazeMaxEff(false);
+    const Parts own = Own();
+    own.readyGlow->SetActive(false);
+    own.soulGauge->SetGrazeMaxEff(false);
 }
 
 void Ship::BeginSoulCollection()
 {
-    modeState = MODE_STATE_SOUL_COLLECT;
-    nowGrazeFrame = 0;
+    const Parts own = Own();
+    own.modeState = MODE_STATE_SOUL_COLLECT;
+    own.nowGrazeFrame = 0;
     HideReadyGlow();
-    bulletManager->HideBullet(0);
-    soulCollectDrection->StartSoulCollect();
-    uiCamera->ShakeOn(CameraMover::kShakeLong);
-    spiritGem->StartSoulCollect(0);
+    own.bulletManager->HideBullet(0);
+    own.soulCollectDrection->StartSoulCollect();
+    own.uiCamera->ShakeOn(CameraMover::kShakeLong);
+    own.soulCountUI->StartSoulCollect(0);
     UpdateGirlMode();
-    if (girlShoot)
-        girlShoot->StartSubShoot(GirlShoot::kShortWings);
+    if (own.girlShoot)
+        own.girlShoot->StartSubShoot(GirlShoot::kShortWings);
 }
 
 void Ship::BeginSecondCollection(bool isCoopShip, Routine leadIn)
 {
-    modeState = MODE_STATE_SECOND_COLLECT;
-    effManager->StartSoulCollectEffect(isCoopShip);
-    soulCollectDrection->StartSoulFadeOut();
-    sfxPlayer->PlayFxSound(FxSoundPlayer::READY_SOUL_MODE);
+    const Parts own = Own();
+    own.modeState = MODE_STATE_SECOND_COLLECT;
+    own.effManager->StartSoulCollectEffect(isCoopShip);
+    own.soulCollectDrection->StartSoulFadeOut();
+    own.sfxPlayer->PlayFxSound(FxSoundPlayer::READY_SOUL_MODE);
     UpdateGirlMode();
-    if (girlShoot)
-        girlShoot->StartSubShoot(GirlShoot::kFullWings);
+    if (own.girlShoot)
+        own.girlShoot->StartSubShoot(GirlShoot::kFullWings);
     StartRoutine(StartInvincible(kInvincibleFrames));
     m_leadIn = StartRoutine(std::move(leadIn));
 }
 
 Routine Ship::WaitOutLeadIn()
 {
-    for (shakeFrame = 0; shakeFrame < kLeadInFrames; ++shakeFrame) {
+    const Parts own = Own();
+    for (own.shakeFrame = 0; own.shakeFrame < kLeadInFrames; ++own.shakeFrame) {
         co_await NextFrame();
-        if (shakeFrame == kPoseFrame)
+        if (own.shakeFrame == kPoseFrame)
             SetAnimation(MOTION_SOUL_COL);
     }
     co_await NextFrame();
-    spiritGem->StartSoulCollect(1);
-    secondColUI->StartSecondCollection();
-    sfxPlayer->PlayFxSound(FxSoundPlayer::START_SOUL_COLLECT_MODE);
-    bulletManager->HideBullet(0);
+    own.soulCountUI->StartSoulCollect(1);
+    own.secondColUI->StartSecondCollection();
+    own.sfxPlayer->PlayFxSound(FxSoundPlayer::START_SOUL_COLLECT_MODE);
+    own.bulletManager->HideBullet(0);
     PlaySecondColEffect();
 }
 
 void Ship::EndCollection()
 {
-    modeState = MODE_STATE_NORMAL;
-    grazeCount = 0;
-    bulletManager->HideBullet(0);
-    spiritGem->EndSoulCollect();
-    uiCamera->ShakeOff();
+    const Parts own = Own();
+    own.modeState = MODE_STATE_NORMAL;
+    own.grazeCount = 0;
+    own.bulletManager->HideBullet(0);
+    own.soulCountUI->EndSoulCollect();
+    own.uiCamera->ShakeOff();
     UpdateGirlMode();
 }
 
 void Ship::PlaySecondColEffect()
 {
-    Destroy(Instantiate(secondColEffect, transform.Position()), 1);
+    Destroy(Instantiate(Own().soulColEffect, transform.Position()), 1);
 }
 
 } // namespace lf

@@ -34,13 +34,10 @@ public:
     // A gauge point needs more than this many frames since the last one.
     static constexpr int GRAZE_FRAME = 3;
 
-    // The shock wave with which the stronger shots begin and end.
-    Template secondColEffect;
-
-    int GetModeState() const { return modeState; }
-    bool IsDead() const { return modeState == MODE_STATE_DEAD; }
-    bool IsInvincible() const { return isInvincible; }
-    int SoulGauge() const { return grazeCount; }
+    int GetModeState() const { return Own().modeState; }
+    bool IsDead() const { return GetModeState() == MODE_STATE_DEAD; }
+    bool IsInvincible() const { return Own().isInvincible; }
+    int SoulGauge() const { return Own().grazeCount; }
 
     virtual void SetAnimation(int motionIndex) = 0;
     // While stopped, the ship neither moves nor fires nor uses its skill.
@@ -53,6 +50,36 @@ public:
     Routine StartDamageMotion();
 
 protected:
+    // What the common rules work on of a ship's own fields, which each ship names in its own way.
+    struct Parts {
+        int& modeState;
+        int& grazeCount;    // the soul gauge
+        int& nowGrazeFrame; // since the last gauge point
+        int& shootFrame;
+        int& shakeFrame; // of the lead-in
+        bool& isInvincible;
+        int& invincibleFrame;
+        bool& isDamageMotion;
+        int& damageMotionFrame;
+        float& damageSpeed;
+        Template& soulColEffect; // the shock wave with which the stronger shots begin and end
+        Ref<GrazeUI>& soulGauge;
+        Ref<GameObject>& shield;
+        Ref<GameObject>& readyGlow;
+        Ref<GirlShoot>& girlShoot; // absent while Zivuvir flies the ship
+        Ref<BulletManager>& bulletManager;
+        Ref<EffectManager>& effManager;
+        Ref<CameraMover>& uiCamera;
+        Ref<FxSoundPlayer>& sfxPlayer;
+        Ref<InGameUI>& heroInfoUI;
+        Ref<SoulCountUI>& soulCountUI;
+        Ref<SoulCollectDirection>& soulCollectDrection;
+        Ref<SecondCollectionUI>& secondColUI;
+    };
+
+    virtual Parts Own() = 0;
+    Parts Own() const { return const_cast<Ship&>(*this).Own(); }
+
     static constexpr int kInvincibleFrames = 220;
     static constexpr int kLeadInFrames = 90;
     static constexpr int kDrainInterval = 5;
@@ -63,7 +90,7 @@ protected:
     void AddHitBox();
     // Finds the services and children, hides the shield and the glow, and takes the difficulty's luck.
     void SetUpShip();
-    // Swaps Zivuvir's lanterns for the girl's weapons.
+    // Arms the girl; Zivuvir's lanterns are the ship's to put away.
     void BoardGirl(bool isCoopShip);
 
     // Whether a shot costs a life; it draws on the ship's luck.
@@ -78,9 +105,9 @@ protected:
 
     bool IsCollecting() const
     {
-        return modeState == MODE_STATE_SOUL_COLLECT || modeState == MODE_STATE_SECOND_COLLECT;
+        return GetModeState() == MODE_STATE_SOUL_COLLECT || GetModeState() == MODE_STATE_SECOND_COLLECT;
     }
-    bool IsHomingDue() const { return IsCollecting() && shootFrame % kHomingInterval == 0; }
+    bool IsHomingDue() const { return IsCollecting() && Own().shootFrame % kHomingInterval == 0; }
     void AnnounceGauge();
     void ShowReadyGlow();
     void BeginSoulCollection();
@@ -90,36 +117,16 @@ protected:
     void EndCollection();
     void PlaySecondColEffect();
 
-    int modeState = MODE_STATE_NORMAL;
-    int grazeCount = 0;    // the soul gauge
-    int nowGrazeFrame = 0; // since the last gauge point
-    int m_attackSoulColFrame = 0;
-    int shootFrame = 0;
-    int shakeFrame = 0; // of the lead-in
-
     Ref<Target2D> thisTarget;
-    Ref<GameObject> soulColOkEff;
-    Ref<GrazeUI> grazeUI;
-    Ref<GirlShoot> girlShoot; // absent while Zivuvir flies this ship
-    Ref<BulletManager> bulletManager;
-    Ref<CameraMover> uiCamera;
-    Ref<FxSoundPlayer> sfxPlayer;
-    Ref<InGameUI> ingameUI;
+    int m_attackSoulColFrame = 0;
+    int m_luckPoint = 95;
 
 private:
     void HideReadyGlow();
     // Tells the girl's weapons of the mode, if she flies this ship.
     void UpdateGirlMode();
 
-    Ref<GameObject> heroShiled;
-    Ref<EffectManager> effManager;
-    Ref<SoulCountUI> spiritGem;
-    Ref<SoulCollectDirection> soulCollectDrection;
-    Ref<SecondCollectionUI> secondColUI;
     RoutineId m_leadIn{};
-    bool isInvincible = false;
-    int invincibleFrame = 0;
-    int m_luckPoint = 95;
 };
 
 } // namespace lf

@@ -6,15 +6,18 @@ namespace {
 constexpr float kEntryY = -6.5f;
 constexpr float kStartingLine = -3.6f;
 constexpr float kRejoinY = -2;
-constexpr int kFallFrames = 122;
+constexpr int kLastFallFrame = 120; // the fall ends once the frame count has passed it
 
 } // namespace
 
-Routine FlyIn(Ref<Pausable> pilot, float x, float launchSpeed)
+Routine FlyIn(Ref<Pausable> pilot, Vec3& heroPos, float& firstPosSpeed, bool& isStartFirstPos, float x,
+              float launchSpeed)
 {
-    Vec3 heroPos{x, kEntryY, pilot->transform.Position().z};
+    isStartFirstPos = true;
+    firstPosSpeed = launchSpeed;
+    heroPos = {x, kEntryY, pilot->transform.Position().z};
     pilot->transform.SetPosition(heroPos);
-    for (float firstPosSpeed = launchSpeed; firstPosSpeed >= 0 || heroPos.y > kStartingLine;) {
+    while (isStartFirstPos) {
         co_await NextFrame();
         if (pilot->isPause)
             continue;
@@ -22,22 +25,28 @@ Routine FlyIn(Ref<Pausable> pilot, float x, float launchSpeed)
         pilot->transform.SetPosition(heroPos);
         if (firstPosSpeed > -0.05f)
             firstPosSpeed -= 0.0025f;
+        if (firstPosSpeed < 0 && heroPos.y <= kStartingLine) {
+            isStartFirstPos = false;
+            firstPosSpeed = 0;
+        }
     }
 }
 
-Routine Fall(Ref<Component> pilot)
+Routine Fall(Ref<Component> pilot, Vec3& heroPos, int& deadFrame)
 {
-    Vec3 heroPos = pilot->transform.Position();
-    for (int deadFrame = 0; deadFrame < kFallFrames; ++deadFrame) {
+    heroPos = pilot->transform.Position();
+    deadFrame = 0;
+    for (bool isFalling = true; isFalling; ++deadFrame) {
         co_await NextFrame();
         heroPos += Vec3(0, -0.1f, 0.05f);
         pilot->transform.SetPosition(heroPos);
+        isFalling = deadFrame <= kLastFallFrame;
     }
 }
 
-Routine Rise(Ref<Component> pilot, float x)
+Routine Rise(Ref<Component> pilot, Vec3& heroPos, float x)
 {
-    Vec3 heroPos{x, kEntryY, 0};
+    heroPos = {x, kEntryY, 0};
     pilot->transform.SetPosition(heroPos);
     while (heroPos.y < kRejoinY) {
         co_await NextFrame();

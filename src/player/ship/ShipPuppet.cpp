@@ -43,12 +43,12 @@ void ShipPuppet::SetAnimation(int motionIndex)
     isSoulColAniEnd = clip == kPoseClip;
 }
 
-void ShipPuppet::AnimationEnd(std::string_view clipName)
+bool ShipPuppet::AnimationEnd(std::string_view clipName)
 {
     if (clipName != kPoseClip)
-        return;
+        return false;
     isSoulColAniEnd = false;
-    SetAnimation(EnvValue::HERO_MOTION_WAIT);
+    return true;
 }
 
 } // namespace lf

@@ -54,12 +54,18 @@ void ZivuvirGuns::Mount(GameObject& ship, ShotOwner owner)
 {
     m_ship = ship;
     m_owner = owner;
-    m_bullets = Find<BulletManager>("GameManager");
+    bulletManager = Find<BulletManager>("GameManager");
     m_sounds = Find<FxSoundPlayer>("SFXPlayer");
-    m_lasers = {
-        ship.FindChild<HeroLaser>("ZivuvirLShootLeft1"), ship.FindChild<HeroLaser>("ZivuvirLShootLeft2"),
-        ship.FindChild<HeroLaser>("ZivuvirLShootRight1"), ship.FindChild<HeroLaser>("ZivuvirLShootRight2")};
+    leftLaser = ship.FindChild<HeroLaser>("ZivuvirLShootLeft1");
+    rightLaser = ship.FindChild<HeroLaser>("ZivuvirLShootRight1");
+    leftLaser2 = ship.FindChild<HeroLaser>("ZivuvirLShootLeft2");
+    rightLaser2 = ship.FindChild<HeroLaser>("ZivuvirLShootRight2");
     PlaceLasers(kWide);
+}
+
+std::array<Ref<HeroLaser>, 4> ZivuvirGuns::Lasers() const
+{
+    return {leftLaser, leftLaser2, rightLaser, rightLaser2};
 }
 
 void ZivuvirGuns::ShootNormal(int mode, bool isSuperBullet)
@@ -81,7 +87,7 @@ void ZivuvirGuns::Shoot(const Spread& spread, int mode, bool isSuperBullet)
                             .speed = kShotSpeed,
                             .isSoulShot = mode != EnvValue::HERO_STATE_NORMAL,
                             .isShowEffect = isSecondCollection && fired < kCentreBarrels};
-        shot.Fire(*m_bullets, m_owner);
+        shot.Fire(*bulletManager, m_owner);
         ++fired;
     }
     if (m_laserSpread != &spread)
@@ -93,24 +99,25 @@ void ZivuvirGuns::Shoot(const Spread& spread, int mode, bool isSuperBullet)
 void ZivuvirGuns::PlaceLasers(const Spread& spread)
 {
     m_laserSpread = &spread;
-    m_lasers[kOuterLeft]->transform.SetLocalXY(spread.outerLeftLaser);
-    m_lasers[kOuterRight]->transform.SetLocalXY(spread.outerRightLaser);
-    for (const Laser laser : {kOuterLeft, kOuterRight})
-        Aim(*m_lasers[laser], spread.laserDirs[laser]);
+    leftLaser2->transform.SetLocalXY(spread.outerLeftLaser);
+    rightLaser2->transform.SetLocalXY(spread.outerRightLaser);
+    Aim(*leftLaser2, spread.laserDirs[kOuterLeft]);
+    Aim(*rightLaser2, spread.laserDirs[kOuterRight]);
 }
 
 void ZivuvirGuns::ShootLasers(const Spread& spread)
 {
-    if (!m_lasers[kInnerLeft]->IsLaserActive()) {
-        for (const Ref<HeroLaser>& laser : m_lasers)
+    const std::array<Ref<HeroLaser>, 4> lasers = Lasers();
+    if (!leftLaser->IsLaserActive()) {
+        for (const Ref<HeroLaser>& laser : lasers)
             laser->SetActiveObject(true);
-        for (const Laser laser : {kInnerLeft, kInnerRight})
-            Aim(*m_lasers[laser], spread.laserDirs[laser]);
+        Aim(*leftLaser, spread.laserDirs[kInnerLeft]);
+        Aim(*rightLaser, spread.laserDirs[kInnerRight]);
     }
     for (const Laser laser : {kInnerLeft, kOuterLeft, kInnerRight, kOuterRight}) {
-        if (const Ref<HeroLaserBullet> bullet = m_bullets->GetLaserBullet()) {
+        if (const Ref<HeroLaserBullet> bullet = bulletManager->GetLaserBullet()) {
             bullet->gameObject.SetActive(true);
-            bullet->SetBulletInfo(spread.laserDirs[laser], kShotSpeed, m_lasers[laser]->transform.Position());
+            bullet->SetBulletInfo(spread.laserDirs[laser], kShotSpeed, lasers[laser]->transform.Position());
         }
     }
 }
@@ -119,16 +126,16 @@ void ZivuvirGuns::ShootHoming()
 {
     m_sounds->PlayFxSound(FxSoundPlayer::HOMING_SHOT);
     for (float dir = 0; dir < 360; dir += 45) {
-        if (const Ref<HomingShot> shot = m_bullets->GetHomingShot())
+        if (const Ref<HomingShot> shot = bulletManager->GetHomingShot())
             shot->StartLockOnLaser(m_ship->transform.Position(), dir);
     }
 }
 
 void ZivuvirGuns::SwitchLasersOff()
 {
-    if (!m_lasers[kInnerLeft]->IsLaserActive())
+    if (!leftLaser->IsLaserActive())
         return;
-    for (const Ref<HeroLaser>& laser : m_lasers)
+    for (const Ref<HeroLaser>& laser : Lasers())
         laser->SetActiveObject(false);
 }
 

@@ -30,12 +30,15 @@ private:
     void PlaceLasers(const Spread& spread);
     void ShootLasers(const Spread& spread);
 
+    // Inner left, outer left, inner right, outer right.
+    std::array<Ref<HeroLaser>, 4> Lasers() const;
+
     ShotOwner m_owner = ShotOwner::Player1;
     const Spread* m_laserSpread = nullptr; // the one that the outer lasers stand in
     Ref<GameObject> m_ship;
-    Ref<BulletManager> m_bullets;
+    Ref<BulletManager> bulletManager;
     Ref<FxSoundPlayer> m_sounds;
-    std::array<Ref<HeroLaser>, 4> m_lasers; // inner left, outer left, inner right, outer right
+    Ref<HeroLaser> leftLaser, rightLaser, leftLaser2, rightLaser2; // the second ones are the outer ones
 };
 
 } // namespace lf

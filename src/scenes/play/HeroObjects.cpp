@@ -78,7 +78,6 @@ SpriteRenderer& AddAura(GameObject& ship, std::string name, std::string_view pic
 void FitOut(Ship& ship)
 {
     GameObject& hull = ship.gameObject;
-    ship.secondColEffect = ShockWaveTemplate();
     hull.AddComponent<BoxCollider2D>(kHitBox);
     hull.AddComponent<GirlShoot>().funnel = FunnelTemplate();
 
@@ -109,13 +108,16 @@ HeroControl& AddHeroes()
     AddTouchController(control);
     Hero& hero = first.AddComponent<Hero>();
     FitOut(hero);
+    hero.secondColEffect = ShockWaveTemplate();
     AddMuzzleFlashes(first, {"firestart", "firestart2", "firestart3"});
     hero.m_getSoulGaugeEff = AddGetGaugeEff(first);
     AddBomb("ZivuvirBomb", BombSweep::FromLeft);
 
     GameObject& second = NewObject("CoopHero", {CoopHero::kLane, kWaitingY, 0});
     second.AddComponent<CoopControl>();
-    FitOut(second.AddComponent<CoopHero>());
+    CoopHero& partner = second.AddComponent<CoopHero>();
+    FitOut(partner);
+    partner.m_soulColEffect = ShockWaveTemplate();
     AddMuzzleFlashes(second, {"firestart0", "firestart1", "firestart2"});
     AddBomb("CoopHeroBomb", BombSweep::FromRight);
     return control;
