@@ -31,13 +31,14 @@ void StageManager::Start()
     m_testBossFIght = CustomPlayerPrefs::GetInt(PrefKey::BOSSFIGHT);
     m_isSpawnStop = ActiveSceneName() == "EnemyTool";
 
-    if (stageNum == 0)
+    m_isLoadObjectEnd = stageNum != 0;
+    if (!m_isLoadObjectEnd)
         gameObject.SetActive(false);
 }
 
 void StageManager::Update()
 {
-    if (isPause || !EnvValue::LOADING_END || !m_fieldPlayer->IsLoadEnd())
+    if (isPause || !m_isLoadObjectEnd || !EnvValue::LOADING_END || !m_fieldPlayer->IsLoadEnd())
         return;
 
     switch (stageState) {

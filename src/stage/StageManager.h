@@ -28,6 +28,7 @@ private:
     Ref<BulletManager> bulletManager;
     Ref<InGameUI> ingameUI;
     int stageNum = 0;
+    bool m_isLoadObjectEnd = false; // stage 1 has a driver of its own
     State stageState = State::OpenDoors;
     int waitSpawn = 0;
     ClearScreenCheck m_clearScreen;

@@ -17,7 +17,7 @@ void Pattern2WayTarget::FireDueVolleys()
             }
         }
     }
-    if (Every(15) && bulletCount < 5) {
+    if (EverySecond(15) && bulletCount < 5) {
         Fire({.type = BULLET_TYPE_TARGET,
               .pic = BULLET_BASE_PIC_SWORD,
               .dir = Random::Below(-5, 5),

@@ -31,8 +31,17 @@ Routine PatternBase::ProcessShoot()
         if (isPause)
             continue;
         FireDueVolleys();
-        ++m_nowFrame;
+        ++nowWaitFrmae;
+        ++nowWaitFrmae2;
     }
+}
+
+bool PatternBase::IsDue(int& counter, int period)
+{
+    if (counter % period != 0)
+        return false;
+    counter = 0;
+    return true;
 }
 
 BulletBase& PatternBase::TakeBullet()

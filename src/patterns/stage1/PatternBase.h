@@ -15,8 +15,10 @@ public:
 protected:
     // Once in every unpaused frame of the attack.
     virtual void FireDueVolleys() = 0;
-    // The attack's first frame is due.
-    bool Every(int period) const { return m_nowFrame % period == 0; }
+    // Whether a volley of the first or of the second timer is due. A due volley sets its counter back to
+    // 0, so each timer keeps its own beat; the attack's first frame is due on both.
+    bool Every(int period) { return IsDue(nowWaitFrmae, period); }
+    bool EverySecond(int period) { return IsDue(nowWaitFrmae2, period); }
 
     void Fire(const Stage1Shot& shot) { shot.FireFrom(transform.Position(), *bulletManager); }
     // Of size 1, for a flight of several stages.
@@ -27,10 +29,12 @@ private:
     void Update() override;
 
     Routine ProcessShoot();
+    static bool IsDue(int& counter, int period);
 
     Ref<BulletManager> bulletManager;
     int waitShoot = 0;
-    int m_nowFrame = 0;
+    int nowWaitFrmae = 0;
+    int nowWaitFrmae2 = 0;
 };
 
 } // namespace lf

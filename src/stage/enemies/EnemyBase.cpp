@@ -55,9 +55,10 @@ void EnemyBase::Start()
     m_hero = Find<Hero>("Hero");
     MakeExplosion();
 
-    m_hitsFillSoulGauge = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE) == EnvValue::SOUL_COL_MODE_ATTACK;
+    m_addGrazeMode = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE);
+    m_heroIndex = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX);
     // Player 1's choice decides for both ships.
-    const bool isZivuvir = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX) == EnvValue::HERO_INDEX_ZIVUVIR;
+    const bool isZivuvir = m_heroIndex == EnvValue::HERO_INDEX_ZIVUVIR;
     m_normalShootDamage =
         isZivuvir ? EnvValue::ZIVUVIR_NORMAL_BULLET_DAMAGE : EnvValue::GIRL_NORMAL_BULLET_DAMAGE;
     m_soulColShootDamage =
@@ -113,7 +114,7 @@ void EnemyBase::Hit(MissileType missileType)
 void EnemyBase::EnemyDamage()
 {
     soulCountUI->AddHitGauge();
-    if (m_hitsFillSoulGauge)
+    if (m_addGrazeMode == EnvValue::SOUL_COL_MODE_ATTACK)
         m_hero->AddGraze();
 
     if (isBoss)

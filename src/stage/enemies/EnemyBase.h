@@ -63,7 +63,8 @@ private:
     float eneymDaamge = 0; // of the last hit
     bool m_isHpFromSpawn = false;
     bool m_isClearBullet = false;
-    bool m_hitsFillSoulGauge = false;
+    int m_addGrazeMode = 0; // the stored soul-gauge mode; in the attack mode every hit feeds the gauge
+    int m_heroIndex = 0;
     float m_normalShootDamage = 4;
     float m_soulColShootDamage = 6;
     Vec3 soulPos;

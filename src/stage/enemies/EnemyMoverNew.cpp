@@ -26,6 +26,7 @@ void EnemyMoverNew::InitMove()
     nowWaitCount = 0;
     moveDistance = 0;
     isStartMove = false;
+    isRandMove = false;
     m_isDriftEnded = false;
 }
 
@@ -55,11 +56,13 @@ void EnemyMoverNew::StopMove()
 {
     m_isStart = false;
     isStartMove = false;
+    isRandMove = false;
+    moveStep = Step::Stopped;
 }
 
 bool EnemyMoverNew::IsMoveEnd() const
 {
-    return moveIndex >= moveInfoList.size() && !isStartMove;
+    return moveIndex >= std::ssize(moveInfoList) && !isStartMove;
 }
 
 void EnemyMoverNew::SetMoveInfo(SMoveInfo moveInfo)
@@ -75,12 +78,16 @@ void EnemyMoverNew::SetRandMoveInfo()
     Vec2 target = transform.Position();
     target.x += Random::Float(-kDriftReach, kDriftReach);
     target.y += Random::Float(-kDriftReach, kDriftReach);
+    isRandMove = true;
     BeginLeg(target);
 }
 
 void EnemyMoverNew::Start()
 {
-    m_depth = transform.Position().z;
+    moveIndex = 0;
+    nowWaitCount = 0;
+    moveStep = Step::Begin;
+    goalPosVec.z = transform.Position().z;
 }
 
 void EnemyMoverNew::Update()
@@ -97,13 +104,13 @@ void EnemyMoverNew::ProcessMove()
         return;
     }
 
-    if (moveIndex >= moveInfoList.size()) {
+    if (moveIndex >= std::ssize(moveInfoList)) {
         RecycleIfOffField();
     } else if (moveStep == Step::Begin) {
-        nowMoveInfo = moveInfoList[moveIndex];
+        nowMoveInfo = moveInfoList[static_cast<std::size_t>(moveIndex)];
         SetMoveInfo(nowMoveInfo);
         moveStep = Step::Running;
-    } else if (nowMoveInfo.isRandMove) {
+    } else if (isRandMove) {
         ProcessDrift();
     } else if (!isStartMove && nowWaitCount++ >= nowMoveInfo.waitFrame) {
         MoveOn();
@@ -113,7 +120,7 @@ void EnemyMoverNew::ProcessMove()
 void EnemyMoverNew::ProcessDrift()
 {
     // With no waypoint left to fetch it back, a stray would keep the boss waiting for ever.
-    const bool isLast = moveIndex + 1 == moveInfoList.size();
+    const bool isLast = moveIndex + 1 == std::ssize(moveInfoList);
     if (isLast && RecycleIfOffField())
         return;
 
@@ -122,6 +129,7 @@ void EnemyMoverNew::ProcessDrift()
     } else if (nowWaitCount++ >= nowMoveInfo.waitFrame) {
         // The unfinished leg runs on, and will help to fly the next one.
         MoveOn();
+        isRandMove = false;
         if (isLast) {
             InitMove();
             nowPosVec = transform.Position();
@@ -172,7 +180,8 @@ void EnemyMoverNew::StepLeg()
 {
     if (moveDistance > 1)
         LandOnTarget();
-    transform.SetPosition({Lerp(nowPosVec, targetPosVec, moveDistance), m_depth});
+    goalPosVec = {Lerp(nowPosVec, targetPosVec, moveDistance), goalPosVec.z};
+    transform.SetPosition(goalPosVec);
 
     if (const float speed = nowMoveInfo.speed + nowMoveInfo.upSpeed; speed > kSlowestSpeed)
         nowMoveInfo.speed = speed;

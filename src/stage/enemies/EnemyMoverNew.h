@@ -54,7 +54,7 @@ protected:
     void Update() override;
 
 private:
-    enum class Step { Begin, Running };
+    enum class Step { Stopped = -1, Begin = 0, Running = 1 };
 
     void ProcessMove();
     void ProcessDrift();
@@ -67,15 +67,16 @@ private:
     void LandOnTarget();
 
     std::vector<SMoveInfo> moveInfoList;
-    std::size_t moveIndex = 0;
+    int moveIndex = 0;
     Step moveStep = Step::Begin;
     SMoveInfo nowMoveInfo; // its speed is the live one
     int nowWaitCount = 0;
     Vec2 nowPosVec;
     Vec2 targetPosVec;
-    float m_depth = 0;
+    Vec3 goalPosVec; // where the last step put it; z is its depth at the first activation
     float moveDistance = 0;
     bool isStartMove = false;
+    bool isRandMove = false; // the current waypoint is a drift
     bool m_isStart = true;
     bool m_isDriftEnded = false; // a final drift has emptied the queue
 };

@@ -102,6 +102,7 @@ void EnemyManager::Start()
     FillPool(POOL_BAT, middelZaco, 5);
     FillPool(POOL_BELL, middleZaco2, 5);
     FillPool(POOL_CARP, slowBigEnemy, 5);
+    m_isLoadObjectEnd = true;
 }
 
 void EnemyManager::FillPool(int enemyType, const Template& source, int count)
@@ -112,7 +113,7 @@ void EnemyManager::FillPool(int enemyType, const Template& source, int count)
 
 void EnemyManager::Update()
 {
-    if (isPause || !EnvValue::LOADING_END)
+    if (isPause || !EnvValue::LOADING_END || !m_isLoadObjectEnd)
         return;
     if (!stageDirection) {
         stageDirection = Find<StageDirectionManager>("StageDirection");

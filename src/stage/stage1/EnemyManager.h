@@ -78,6 +78,7 @@ private:
     int nowSpawnFrame = 0;
     int spawnCount = 0;
     int nowSpawnWait = 0;
+    bool m_isLoadObjectEnd = false; // the pools are built
     int checkClearScreenFrame = 0;
 };
 

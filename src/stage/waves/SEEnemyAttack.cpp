@@ -71,11 +71,12 @@ void SEEnemyAttack::SetAttackPattern(int patternNum, int waitTime)
     const bool isNumbered = patternNum > 0 && patternNum < std::ssize(kAttacks);
     m_attackPattern = kAttacks[isNumbered ? patternNum : 0](gameObject);
     m_waitFrame = waitTime;
+    m_isAttackStart = true;
 }
 
 void SEEnemyAttack::Update()
 {
-    if (!m_attackPattern)
+    if (!m_isAttackStart || !m_attackPattern)
         return;
     if (m_nowFrame > m_waitFrame) {
         m_attackPattern->StartPattern();

@@ -19,6 +19,7 @@ private:
 
     int m_waitFrame = 0;
     int m_nowFrame = 0;
+    bool m_isAttackStart = false;
     Ref<SEPatternBase> m_attackPattern;
 };
 
