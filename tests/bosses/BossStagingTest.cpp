@@ -12,6 +12,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "player/hud/InGameUI.h"
 
+#include <cmath>
+
 namespace lf {
 namespace {
 
@@ -172,6 +174,26 @@ TEST_F(MagicCircleTest, ClosesEvenWhileItIsStillGrowing)
     circle->StopMagicCircle();
     RunFrames(51);
     EXPECT_FALSE(circle->gameObject.IsActive());
+}
+
+// Closed while it settles, it shrinks twice as fast until it would have rested. Closed, it neither
+// shrinks nor turns while it waits to reopen.
+TEST_F(MagicCircleTest, AReopenedCircleWaitsStillAtTheSizeAtWhichItClosed)
+{
+    circle->StartMagicCircle(0, 1.2f, 2);
+    RunFrames(110);
+    const float settling = Size();
+    EXPECT_LT(settling, 2);
+    circle->StartMagicCircle(0, 1.2f, 2);
+    EXPECT_LT(RunUntil([&] { return Size() <= 0; }, 100), std::ceil(settling / 0.02f));
+    const float closed = Size();
+    const float turn = circle->transform.LocalRotation().EulerAngles().z;
+    RunFrames(15);
+    EXPECT_EQ(Size(), closed);
+    EXPECT_EQ(circle->transform.LocalRotation().EulerAngles().z, turn);
+    EXPECT_TRUE(circle->gameObject.IsActive());
+    RunFrames(200);
+    EXPECT_NEAR(Size(), 1.2f, 0.021);
 }
 
 TEST_F(BossTest, FinishingTheGameEarnsAchievementsByModeHeroAndContinues)
