@@ -233,6 +233,7 @@ TEST_F(BossTest, RushLeadsThroughAllFiveBossesToTheCredits)
     ExpectTimeline({{"first warning", 363, [&] { return warning->isStart; }}});
 
     const Ref<BossRushManager> rush = FindOfType<BossRushManager>();
+    const Ref<BGMPlayer> music = Find<BGMPlayer>("BGMPlayer");
     for (int stage = kGatekeeper; stage <= kSnake; ++stage) {
         SCOPED_TRACE(stage);
         RunToFight();
@@ -254,6 +255,8 @@ TEST_F(BossTest, RushLeadsThroughAllFiveBossesToTheCredits)
         if (stage != kGatekeeper)
             Pause();
         RunUntil([&] { return warning->isStart; });
+        // The snake comes on to the music of the three-headed boss's stage.
+        EXPECT_EQ(music->m_nowPlayBGM->gameObject.name, music->m_stageBGM[std::min(stage + 1, 3)].name);
         EXPECT_EQ(CountFired(100), 0);
         Resume();
     }
