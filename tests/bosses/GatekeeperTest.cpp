@@ -163,6 +163,62 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, GatekeeperVolleyTest,
                                          Volleys{1, 10, 160, 15, 10 * 40, 4 * 40},
                                          Volleys{2, 30, 320, 150, 10 * 40, 4 * 40}));
 
+struct HeadShots {
+    int difficulty;
+    // In each volley.
+    int up, down;
+    bool isCirclingWhileTheBodyBuildsWalls;
+};
+
+class GatekeeperHeadTest : public GatekeeperTest, public testing::WithParamInterface<HeadShots> {};
+
+// The head's single shots are the only bullets of a single stage at 0.03 while the body streams and
+// builds its walls.
+TEST_P(GatekeeperHeadTest, DropsItsSingleShotsByDifficulty)
+{
+    const HeadShots& head = GetParam();
+    StartFight(kGatekeeper, head.difficulty);
+    RaiseGiant();
+    const auto watchVolleys = [&](int frames) {
+        int volleys = 0;
+        for (int i = 0; i < frames; ++i) {
+            RunFrames();
+            int up = 0, down = 0;
+            for (const BulletBase* bullet : bullets->FirstStageBulletsFiredIn(Time::Frame())) {
+                const auto stages = bullet->Stages();
+                if (stages.size() != 1 || stages[0].speed != 0.03f)
+                    continue;
+                const int dir = stages[0].dir;
+                if (dir == 90) {
+                    ++up;
+                    continue;
+                }
+                ++down;
+                // Straight down, and on extreme up to 5 degrees off.
+                EXPECT_GE(dir, head.difficulty == 2 ? 265 : 270);
+                EXPECT_LE(dir, head.difficulty == 2 ? 274 : 270);
+            }
+            if (up + down > 0) {
+                ++volleys;
+                EXPECT_EQ(up, head.up) << "frame " << i;
+                EXPECT_EQ(down, head.down) << "frame " << i;
+            }
+        }
+        return volleys;
+    };
+    // It joins in at frame 120 of the body's stream, and shoots at most 29 frames apart.
+    const int whileStreaming = watchVolleys(600);
+    if (head.up + head.down == 0)
+        EXPECT_EQ(whileStreaming, 0);
+    else
+        EXPECT_GE(whileStreaming, 480 / 29);
+    EXPECT_EQ(watchVolleys(600) > 0, head.isCirclingWhileTheBodyBuildsWalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, GatekeeperHeadTest,
+                         testing::Values(HeadShots{-1, 0, 0, false}, HeadShots{0, 0, 1, false},
+                                         HeadShots{1, 1, 1, false}, HeadShots{2, 1, 4, true}));
+
 } // namespace
 
 } // namespace lf
