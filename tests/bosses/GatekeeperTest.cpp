@@ -118,6 +118,8 @@ struct Volleys {
     int difficulty;
     int aimed, flower, rainIn150Frames;
     int wallsFirstWave, wallsAfterAFullCycle;
+    // How far the giant's six streams swing either way.
+    int streamSwing;
 };
 
 class GatekeeperVolleyTest : public GatekeeperTest, public testing::WithParamInterface<Volleys> {};
@@ -158,10 +160,48 @@ TEST_P(GatekeeperVolleyTest, GiantsWallsCarryTheirCountIntoTheNextCycle)
     EXPECT_EQ(countSwords(180), GetParam().wallsAfterAFullCycle);
 }
 
+// The streams turn 3 degrees a volley, and turn back only once they are past 6, 10, 20 or 40.
+TEST_P(GatekeeperVolleyTest, GiantsStreamsSwingJustPastTheirBound)
+{
+    StartFight(kGatekeeper, GetParam().difficulty);
+    RaiseGiant();
+    const auto wrap = [](int dir) { return (dir % 360 + 360) % 360; };
+    const auto isVolleyAt = [&](const std::vector<int>& dirs, int swing) {
+        std::vector<int> expected;
+        for (int j = 0; j < 6; ++j)
+            expected.push_back(wrap(60 * j + swing));
+        std::ranges::sort(expected);
+        return dirs == expected;
+    };
+    // Its first volley, straight along the six spokes, comes in the frame in which it has risen.
+    int swing = 0, low = 0, high = 0, volleys = 1;
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames();
+        std::vector<int> dirs;
+        for (const BulletBase* bullet : bullets->FirstStageBulletsFiredIn(Time::Frame())) {
+            if (bullet->Stages().size() == 1 && bullet->Stages()[0].speed == 0.1f)
+                dirs.push_back(wrap(bullet->Stages()[0].dir));
+        }
+        if (dirs.empty())
+            continue;
+        std::ranges::sort(dirs);
+        ++volleys;
+        const bool isDown = isVolleyAt(dirs, swing - 3);
+        ASSERT_TRUE(isDown || isVolleyAt(dirs, swing + 3)) << "volley " << volleys;
+        swing += isDown ? -3 : 3;
+        low = std::min(low, swing);
+        high = std::max(high, swing);
+    }
+    EXPECT_EQ(volleys, 121);
+    EXPECT_EQ(low, -GetParam().streamSwing);
+    EXPECT_EQ(high, GetParam().streamSwing);
+}
+
 INSTANTIATE_TEST_SUITE_P(Difficulties, GatekeeperVolleyTest,
-                         testing::Values(Volleys{-1, 5, 80, 3, 3 * 24, 0}, Volleys{0, 5, 80, 5, 5 * 32, 0},
-                                         Volleys{1, 10, 160, 15, 10 * 40, 4 * 40},
-                                         Volleys{2, 30, 320, 150, 10 * 40, 4 * 40}));
+                         testing::Values(Volleys{-1, 5, 80, 3, 3 * 24, 0, 12},
+                                         Volleys{0, 5, 80, 5, 5 * 32, 0, 15},
+                                         Volleys{1, 10, 160, 15, 10 * 40, 4 * 40, 24},
+                                         Volleys{2, 30, 320, 150, 10 * 40, 4 * 40, 45}));
 
 struct HeadShots {
     int difficulty;
