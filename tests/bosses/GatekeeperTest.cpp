@@ -114,6 +114,38 @@ TEST_F(GatekeeperTest, PauseHoldsItsChangeOfFormAndItsEnd)
     });
 }
 
+// The giant's fan starts closed, opens once during its first spray and never closes again.
+TEST_F(GatekeeperTest, GiantsFanStaysOpenFromItsSecondSprayOn)
+{
+    StartFight(kGatekeeper, 1);
+    RaiseGiant();
+    const auto nextFan = [&] {
+        std::vector<int> dirs;
+        RunUntil([&] {
+            for (const BulletBase* bullet : bullets->FirstStageBulletsFiredIn(Time::Frame())) {
+                if (bullet->Stages().size() == 1 && bullet->Stages()[0].picType == BULLET_BASE_PIC_ARROW)
+                    dirs.push_back((bullet->Stages()[0].dir + 360) % 360);
+            }
+            return !dirs.empty();
+        });
+        std::ranges::sort(dirs);
+        return dirs;
+    };
+    // Eight pairs, 9 degrees apart, the inner pair 10 degrees either side of straight up; opened by 81.
+    const auto fan = [](int opening) {
+        std::vector<int> dirs;
+        for (int k = 0; k < 8; ++k) {
+            dirs.push_back((100 + 9 * k + opening) % 360);
+            dirs.push_back((80 - 9 * k - opening + 360) % 360);
+        }
+        std::ranges::sort(dirs);
+        return dirs;
+    };
+    EXPECT_EQ(nextFan(), fan(0));
+    RunFrames(600);
+    EXPECT_EQ(nextFan(), fan(81));
+}
+
 struct Volleys {
     int difficulty;
     int aimed, flower, rainIn150Frames;
