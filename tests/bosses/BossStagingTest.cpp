@@ -67,6 +67,40 @@ INSTANTIATE_TEST_SUITE_P(Bosses, WarningTimelineTest,
                                          WarningCase{kThreeHeaded, 32000, 427, 900},
                                          WarningCase{kSnake, 47000, 427, 1020}));
 
+// The talisman fades out and in three times, a heartbeat with each return, and stays shown until the
+// banner is hidden: 0.3 s later its light and text begin to fade, and its clouds and veil a frame after.
+TEST_F(BossTest, WarningTextThrobsThriceAndHidesWithTheBanner)
+{
+    StartWarning(kSpider);
+    RunFrames();
+    const Ref<NewWarningUI> banner = FindOfType<NewWarningUI>();
+    const Ref<SpriteRenderer> text = banner->m_warningText->GetComponent<SpriteRenderer>();
+    const Ref<SpriteRenderer> veil = banner->m_fadeOut->GetComponent<SpriteRenderer>();
+    std::vector<std::pair<int, int>> turns; // the frame and the way in which the text's fade sets out
+    int way = 0;
+    float alpha = text->color.a;
+    int veilFade = 0;
+    for (int frame = 2; frame <= 460; ++frame) {
+        const float veilBefore = veil->color.a;
+        RunFrames();
+        const float now = text->color.a;
+        const int nowWay = now > alpha ? 1 : now < alpha ? -1 : 0;
+        if (nowWay != 0 && nowWay != way)
+            turns.emplace_back(frame, nowWay);
+        if (nowWay != 0)
+            way = nowWay;
+        alpha = now;
+        if (veilFade == 0 && veil->color.a < veilBefore)
+            veilFade = frame;
+    }
+    // Shown at frame 1, the banner strikes at frame 120, 1.98 s on; each fade shows a frame after it
+    // begins. The banner is hidden at frame 427.
+    const std::vector<std::pair<int, int>> expected{{163, -1}, {204, 1}, {245, -1}, {286, 1},
+                                                    {327, -1}, {368, 1}, {446, -1}};
+    EXPECT_EQ(turns, expected);
+    EXPECT_EQ(veilFade, 447);
+}
+
 TEST_F(BossTest, PauseHoldsTheWarningAndTheTigerButNotTheTitlePanels)
 {
     StartWarning(kTiger);
