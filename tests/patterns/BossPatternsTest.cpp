@@ -33,6 +33,7 @@
 #include "patterns/tiger/SEPatternTigerLine2.h"
 #include "support/PlayTest.h"
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 
@@ -307,6 +308,22 @@ TEST_F(PatternRangeTest, SatellitePairsFollowEachOtherQuicklyAfterTheFirst)
         EXPECT_GE(pairFrames[i] - pairFrames[i - 1], 5) << "pair " << i;
         EXPECT_LE(pairFrames[i] - pairFrames[i - 1], 9) << "pair " << i;
     }
+}
+
+// The snake's ring pairs keep the count of the run before: one stopped at 437 (the step after the stop
+// included) begins again from there, with the rings, and fires its first pair at 500.
+TEST_F(PatternRangeTest, SnakeCircleGoesOnWithTheCountOfItsLastRun)
+{
+    const Ref<SEPatternBase> attack = Start(Add<SEPatternSnakeCircle>, kHard);
+    RunFrames(436);
+    attack->StopPattern();
+    RunFrames(30);
+    attack->StartPattern();
+    const std::vector<int> fired = FiredPerFrame(100);
+    const auto first = std::ranges::find_if(fired, [](int count) { return count > 0; });
+    ASSERT_NE(first, fired.end());
+    EXPECT_EQ(first - fired.begin(), 500 - 437);
+    EXPECT_EQ(*first, 2 * 20);
 }
 
 struct StopCase {
