@@ -326,6 +326,27 @@ TEST_F(PatternRangeTest, SnakeCircleGoesOnWithTheCountOfItsLastRun)
     EXPECT_EQ(*first, 2 * 20);
 }
 
+// Below hard only the purple drops for which a draw from 0 to 99 comes out above 50 turn into swords.
+TEST_F(PatternRangeTest, SnakeVenomComesBackForAboutHalfTheDropsBelowHard)
+{
+    for (const int difficulty : {kNormal, kHard}) {
+        Start(Add<SEPatternSnakeDownUp>, difficulty);
+        int drops = 0, swords = 0;
+        for (int frame = 0; frame < 400; ++frame) {
+            RunFrames();
+            for (const SEBullet* bullet : bullets->PatternBulletsFiredIn(Time::Frame())) {
+                ++drops;
+                swords += bullet->Segments().size() == 3;
+            }
+        }
+        EXPECT_EQ(drops, 400 / (difficulty == kHard ? 5 : 10) * 10);
+        if (difficulty == kHard)
+            EXPECT_EQ(swords, drops);
+        else
+            EXPECT_TRUE(swords > drops * 35 / 100 && swords < drops * 63 / 100) << swords << " of " << drops;
+    }
+}
+
 struct StopCase {
     const char* name;
     AddPattern add;
