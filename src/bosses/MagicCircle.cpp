@@ -46,10 +46,14 @@ void MagicCircle::StopMagicCircle()
         StartRoutine(ProcessHideCircle());
 }
 
+// It looks at `m_isStart` before each step: once a hide has ended, a circle that is to reopen keeps the
+// size at which it closed.
 Routine MagicCircle::ProcessMagicCircle()
 {
-    while (m_isStart) {
+    while (true) {
         co_await NextFrame();
+        if (!m_isStart)
+            co_return;
         if (m_circleState == State::Growing) {
             Resize(m_nowSize + kSizeSpeed);
             if (m_nowSize >= m_maxSize)

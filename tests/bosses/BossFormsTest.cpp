@@ -107,6 +107,25 @@ TEST_F(BossFormsTest, ThreeHeadedBossCutsOnlyItsMarkedEntriesInHalf)
     ExpectTimeline({{"first entry again", 349, IsFiring<SEPattern3HeadCircle>}});
 }
 
+// It slides down 0.3 a second from the frame in which it is brought on, pause or no pause, and stops
+// exactly on y 0.
+TEST_F(BossFormsTest, SnakeSlidesDownThroughAPauseAndStopsOnItsMark)
+{
+    StartWarning(kSnake);
+    RunFrames(427);
+    const Ref<SEBossBase> snake = Form();
+    const float start = snake->transform.Position().y;
+    ASSERT_GT(start, 0.3f);
+    Pause();
+    RunFrames(60);
+    EXPECT_NEAR(snake->transform.Position().y, start - 0.3f, 1e-4f);
+    Resume();
+    RunUntil([&] { return snake->transform.Position().y <= 0; }, 3000);
+    EXPECT_EQ(snake->transform.Position().y, 0);
+    RunFrames(100);
+    EXPECT_EQ(snake->transform.Position().y, 0);
+}
+
 TEST_F(BossFormsTest, SnakeBringsNewPartsWithEachEntry)
 {
     StartFight(kSnake);

@@ -12,6 +12,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "player/hud/InGameUI.h"
 
+#include <cmath>
+
 namespace lf {
 namespace {
 
@@ -64,6 +66,40 @@ INSTANTIATE_TEST_SUITE_P(Bosses, WarningTimelineTest,
                                          WarningCase{kSpider, 27000, 427, 900},
                                          WarningCase{kThreeHeaded, 32000, 427, 900},
                                          WarningCase{kSnake, 47000, 427, 1020}));
+
+// The talisman fades out and in three times, a heartbeat with each return, and stays shown until the
+// banner is hidden: 0.3 s later its light and text begin to fade, and its clouds and veil a frame after.
+TEST_F(BossTest, WarningTextThrobsThriceAndHidesWithTheBanner)
+{
+    StartWarning(kSpider);
+    RunFrames();
+    const Ref<NewWarningUI> banner = FindOfType<NewWarningUI>();
+    const Ref<SpriteRenderer> text = banner->m_warningText->GetComponent<SpriteRenderer>();
+    const Ref<SpriteRenderer> veil = banner->m_fadeOut->GetComponent<SpriteRenderer>();
+    std::vector<std::pair<int, int>> turns; // the frame and the way in which the text's fade sets out
+    int way = 0;
+    float alpha = text->color.a;
+    int veilFade = 0;
+    for (int frame = 2; frame <= 460; ++frame) {
+        const float veilBefore = veil->color.a;
+        RunFrames();
+        const float now = text->color.a;
+        const int nowWay = now > alpha ? 1 : now < alpha ? -1 : 0;
+        if (nowWay != 0 && nowWay != way)
+            turns.emplace_back(frame, nowWay);
+        if (nowWay != 0)
+            way = nowWay;
+        alpha = now;
+        if (veilFade == 0 && veil->color.a < veilBefore)
+            veilFade = frame;
+    }
+    // Shown at frame 1, the banner strikes at frame 120, 1.98 s on; each fade shows a frame after it
+    // begins. The banner is hidden at frame 427.
+    const std::vector<std::pair<int, int>> expected{{163, -1}, {204, 1}, {245, -1}, {286, 1},
+                                                    {327, -1}, {368, 1}, {446, -1}};
+    EXPECT_EQ(turns, expected);
+    EXPECT_EQ(veilFade, 447);
+}
 
 TEST_F(BossTest, PauseHoldsTheWarningAndTheTigerButNotTheTitlePanels)
 {
@@ -174,6 +210,26 @@ TEST_F(MagicCircleTest, ClosesEvenWhileItIsStillGrowing)
     EXPECT_FALSE(circle->gameObject.IsActive());
 }
 
+// Closed while it settles, it shrinks twice as fast until it would have rested. Closed, it neither
+// shrinks nor turns while it waits to reopen.
+TEST_F(MagicCircleTest, AReopenedCircleWaitsStillAtTheSizeAtWhichItClosed)
+{
+    circle->StartMagicCircle(0, 1.2f, 2);
+    RunFrames(110);
+    const float settling = Size();
+    EXPECT_LT(settling, 2);
+    circle->StartMagicCircle(0, 1.2f, 2);
+    EXPECT_LT(RunUntil([&] { return Size() <= 0; }, 100), std::ceil(settling / 0.02f));
+    const float closed = Size();
+    const float turn = circle->transform.LocalRotation().EulerAngles().z;
+    RunFrames(15);
+    EXPECT_EQ(Size(), closed);
+    EXPECT_EQ(circle->transform.LocalRotation().EulerAngles().z, turn);
+    EXPECT_TRUE(circle->gameObject.IsActive());
+    RunFrames(200);
+    EXPECT_NEAR(Size(), 1.2f, 0.021);
+}
+
 TEST_F(BossTest, FinishingTheGameEarnsAchievementsByModeHeroAndContinues)
 {
     const struct {
@@ -211,6 +267,7 @@ TEST_F(BossTest, RushLeadsThroughAllFiveBossesToTheCredits)
     ExpectTimeline({{"first warning", 363, [&] { return warning->isStart; }}});
 
     const Ref<BossRushManager> rush = FindOfType<BossRushManager>();
+    const Ref<BGMPlayer> music = Find<BGMPlayer>("BGMPlayer");
     for (int stage = kGatekeeper; stage <= kSnake; ++stage) {
         SCOPED_TRACE(stage);
         RunToFight();
@@ -232,6 +289,8 @@ TEST_F(BossTest, RushLeadsThroughAllFiveBossesToTheCredits)
         if (stage != kGatekeeper)
             Pause();
         RunUntil([&] { return warning->isStart; });
+        // The snake comes on to the music of the three-headed boss's stage.
+        EXPECT_EQ(music->m_nowPlayBGM->gameObject.name, music->m_stageBGM[std::min(stage + 1, 3)].name);
         EXPECT_EQ(CountFired(100), 0);
         Resume();
     }

@@ -114,10 +114,44 @@ TEST_F(GatekeeperTest, PauseHoldsItsChangeOfFormAndItsEnd)
     });
 }
 
+// The giant's fan starts closed, opens once during its first spray and never closes again.
+TEST_F(GatekeeperTest, GiantsFanStaysOpenFromItsSecondSprayOn)
+{
+    StartFight(kGatekeeper, 1);
+    RaiseGiant();
+    const auto nextFan = [&] {
+        std::vector<int> dirs;
+        RunUntil([&] {
+            for (const BulletBase* bullet : bullets->FirstStageBulletsFiredIn(Time::Frame())) {
+                if (bullet->Stages().size() == 1 && bullet->Stages()[0].picType == BULLET_BASE_PIC_ARROW)
+                    dirs.push_back((bullet->Stages()[0].dir + 360) % 360);
+            }
+            return !dirs.empty();
+        });
+        std::ranges::sort(dirs);
+        return dirs;
+    };
+    // Eight pairs, 9 degrees apart, the inner pair 10 degrees either side of straight up; opened by 81.
+    const auto fan = [](int opening) {
+        std::vector<int> dirs;
+        for (int k = 0; k < 8; ++k) {
+            dirs.push_back((100 + 9 * k + opening) % 360);
+            dirs.push_back((80 - 9 * k - opening + 360) % 360);
+        }
+        std::ranges::sort(dirs);
+        return dirs;
+    };
+    EXPECT_EQ(nextFan(), fan(0));
+    RunFrames(600);
+    EXPECT_EQ(nextFan(), fan(81));
+}
+
 struct Volleys {
     int difficulty;
     int aimed, flower, rainIn150Frames;
     int wallsFirstWave, wallsAfterAFullCycle;
+    // How far the giant's six streams swing either way.
+    int streamSwing;
 };
 
 class GatekeeperVolleyTest : public GatekeeperTest, public testing::WithParamInterface<Volleys> {};
@@ -158,10 +192,104 @@ TEST_P(GatekeeperVolleyTest, GiantsWallsCarryTheirCountIntoTheNextCycle)
     EXPECT_EQ(countSwords(180), GetParam().wallsAfterAFullCycle);
 }
 
+// The streams turn 3 degrees a volley, and turn back only once they are past 6, 10, 20 or 40.
+TEST_P(GatekeeperVolleyTest, GiantsStreamsSwingJustPastTheirBound)
+{
+    StartFight(kGatekeeper, GetParam().difficulty);
+    RaiseGiant();
+    const auto wrap = [](int dir) { return (dir % 360 + 360) % 360; };
+    const auto isVolleyAt = [&](const std::vector<int>& dirs, int swing) {
+        std::vector<int> expected;
+        for (int j = 0; j < 6; ++j)
+            expected.push_back(wrap(60 * j + swing));
+        std::ranges::sort(expected);
+        return dirs == expected;
+    };
+    // Its first volley, straight along the six spokes, comes in the frame in which it has risen.
+    int swing = 0, low = 0, high = 0, volleys = 1;
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames();
+        std::vector<int> dirs;
+        for (const BulletBase* bullet : bullets->FirstStageBulletsFiredIn(Time::Frame())) {
+            if (bullet->Stages().size() == 1 && bullet->Stages()[0].speed == 0.1f)
+                dirs.push_back(wrap(bullet->Stages()[0].dir));
+        }
+        if (dirs.empty())
+            continue;
+        std::ranges::sort(dirs);
+        ++volleys;
+        const bool isDown = isVolleyAt(dirs, swing - 3);
+        ASSERT_TRUE(isDown || isVolleyAt(dirs, swing + 3)) << "volley " << volleys;
+        swing += isDown ? -3 : 3;
+        low = std::min(low, swing);
+        high = std::max(high, swing);
+    }
+    EXPECT_EQ(volleys, 121);
+    EXPECT_EQ(low, -GetParam().streamSwing);
+    EXPECT_EQ(high, GetParam().streamSwing);
+}
+
 INSTANTIATE_TEST_SUITE_P(Difficulties, GatekeeperVolleyTest,
-                         testing::Values(Volleys{-1, 5, 80, 3, 3 * 24, 0}, Volleys{0, 5, 80, 5, 5 * 32, 0},
-                                         Volleys{1, 10, 160, 15, 10 * 40, 4 * 40},
-                                         Volleys{2, 30, 320, 150, 10 * 40, 4 * 40}));
+                         testing::Values(Volleys{-1, 5, 80, 3, 3 * 24, 0, 12},
+                                         Volleys{0, 5, 80, 5, 5 * 32, 0, 15},
+                                         Volleys{1, 10, 160, 15, 10 * 40, 4 * 40, 24},
+                                         Volleys{2, 30, 320, 150, 10 * 40, 4 * 40, 45}));
+
+struct HeadShots {
+    int difficulty;
+    // In each volley.
+    int up, down;
+    bool isCirclingWhileTheBodyBuildsWalls;
+};
+
+class GatekeeperHeadTest : public GatekeeperTest, public testing::WithParamInterface<HeadShots> {};
+
+// The head's single shots are the only bullets of a single stage at 0.03 while the body streams and
+// builds its walls.
+TEST_P(GatekeeperHeadTest, DropsItsSingleShotsByDifficulty)
+{
+    const HeadShots& head = GetParam();
+    StartFight(kGatekeeper, head.difficulty);
+    RaiseGiant();
+    const auto watchVolleys = [&](int frames) {
+        int volleys = 0;
+        for (int i = 0; i < frames; ++i) {
+            RunFrames();
+            int up = 0, down = 0;
+            for (const BulletBase* bullet : bullets->FirstStageBulletsFiredIn(Time::Frame())) {
+                const auto stages = bullet->Stages();
+                if (stages.size() != 1 || stages[0].speed != 0.03f)
+                    continue;
+                const int dir = stages[0].dir;
+                if (dir == 90) {
+                    ++up;
+                    continue;
+                }
+                ++down;
+                // Straight down, and on extreme up to 5 degrees off.
+                EXPECT_GE(dir, head.difficulty == 2 ? 265 : 270);
+                EXPECT_LE(dir, head.difficulty == 2 ? 274 : 270);
+            }
+            if (up + down > 0) {
+                ++volleys;
+                EXPECT_EQ(up, head.up) << "frame " << i;
+                EXPECT_EQ(down, head.down) << "frame " << i;
+            }
+        }
+        return volleys;
+    };
+    // It joins in at frame 120 of the body's stream, and shoots at most 29 frames apart.
+    const int whileStreaming = watchVolleys(600);
+    if (head.up + head.down == 0)
+        EXPECT_EQ(whileStreaming, 0);
+    else
+        EXPECT_GE(whileStreaming, 480 / 29);
+    EXPECT_EQ(watchVolleys(600) > 0, head.isCirclingWhileTheBodyBuildsWalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, GatekeeperHeadTest,
+                         testing::Values(HeadShots{-1, 0, 0, false}, HeadShots{0, 0, 1, false},
+                                         HeadShots{1, 1, 1, false}, HeadShots{2, 1, 4, true}));
 
 } // namespace
 

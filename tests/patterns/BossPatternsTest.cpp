@@ -36,7 +36,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <map>
 #include <numeric>
 
@@ -310,6 +309,43 @@ TEST_F(PatternRangeTest, SatellitePairsFollowEachOtherQuicklyAfterTheFirst)
     for (std::size_t i = 2; i < pairFrames.size(); ++i) {
         EXPECT_GE(pairFrames[i] - pairFrames[i - 1], 5) << "pair " << i;
         EXPECT_LE(pairFrames[i] - pairFrames[i - 1], 9) << "pair " << i;
+    }
+}
+
+// The snake's ring pairs keep the count of the run before: one stopped at 437 (the step after the stop
+// included) begins again from there, with the rings, and fires its first pair at 500.
+TEST_F(PatternRangeTest, SnakeCircleGoesOnWithTheCountOfItsLastRun)
+{
+    const Ref<SEPatternBase> attack = Start(Add<SEPatternSnakeCircle>, kHard);
+    RunFrames(436);
+    attack->StopPattern();
+    RunFrames(30);
+    attack->StartPattern();
+    const std::vector<int> fired = FiredPerFrame(100);
+    const auto first = std::ranges::find_if(fired, [](int count) { return count > 0; });
+    ASSERT_NE(first, fired.end());
+    EXPECT_EQ(first - fired.begin(), 500 - 437);
+    EXPECT_EQ(*first, 2 * 20);
+}
+
+// Below hard only the purple drops for which a draw from 0 to 99 comes out above 50 turn into swords.
+TEST_F(PatternRangeTest, SnakeVenomComesBackForAboutHalfTheDropsBelowHard)
+{
+    for (const int difficulty : {kNormal, kHard}) {
+        Start(Add<SEPatternSnakeDownUp>, difficulty);
+        int drops = 0, swords = 0;
+        for (int frame = 0; frame < 400; ++frame) {
+            RunFrames();
+            for (const SEBullet* bullet : bullets->PatternBulletsFiredIn(Time::Frame())) {
+                ++drops;
+                swords += bullet->Segments().size() == 3;
+            }
+        }
+        EXPECT_EQ(drops, 400 / (difficulty == kHard ? 5 : 10) * 10);
+        if (difficulty == kHard)
+            EXPECT_EQ(swords, drops);
+        else
+            EXPECT_TRUE(swords > drops * 35 / 100 && swords < drops * 63 / 100) << swords << " of " << drops;
     }
 }
 

@@ -38,18 +38,19 @@ void Stage1BossBack::HideFloor()
     StartRoutine(ProcessUpBack());
 }
 
+// The tests of a frame all read the height from before its step, so a gate that starts high enough
+// passes both in its first frame and takes a single step.
 Routine Stage1BossBack::ProcessBossBack()
 {
-    co_await RisePast(kFloorShowsAt);
-    floor->StartAlpha(true);
-    co_await RisePast(kRestsAt);
-}
-
-Routine Stage1BossBack::RisePast(float height)
-{
-    for (bool isPast = false; !isPast;) {
+    while (backState != BackState::Resting) {
         co_await UnpausedFrames(this, 1);
-        isPast = transform.Position().y >= height;
+        const float y = transform.Position().y;
+        if (backState == BackState::Rising && y >= kFloorShowsAt) {
+            floor->StartAlpha(true);
+            backState = BackState::FloorShown;
+        }
+        if (backState == BackState::FloorShown && y >= kRestsAt)
+            backState = BackState::Resting;
         transform.Translate(kAxisY * (kRiseSpeed * Time::Delta()));
     }
 }

@@ -20,12 +20,14 @@ private:
     void Awake() override;
     void Start() override;
 
+    enum class BackState { Rising, FloorShown, Resting };
+
     Routine ProcessBossBack();
-    Routine RisePast(float height);
     Routine ProcessUpBack();
 
     Ref<DirectionObject> bossBackMain;
     Ref<DirectionUtil> floor;
+    BackState backState = BackState::Rising;
 };
 
 } // namespace lf

@@ -2,6 +2,8 @@
 
 #include "stage/enemies/EnemyMoverNew.h"
 
+#include <vector>
+
 namespace lf {
 
 void SEMoveBase::InitMove()
@@ -24,16 +26,25 @@ bool SEMoveBase::IsMoveEnd() const
 void SEMoveBase::Fly(Pace pace, std::initializer_list<Waypoint> path)
 {
     isStart = true;
-    m_move->InitMove();
-    for (const Waypoint& point : path)
-        m_move->AddMovePos(point.x, point.y, pace.speed, point.wait, pace.upspeed);
+    StartRoutine(ProcessPattern([this, pace, points = std::vector<Waypoint>(path)] {
+        for (const Waypoint& point : points)
+            m_move->AddMovePos(point.x, point.y, pace.speed, point.wait, pace.upspeed);
+    }));
 }
 
 void SEMoveBase::Wander(int frames)
 {
     isStart = true;
+    StartRoutine(ProcessPattern([this, frames] { m_move->AddRandMove(frames); }));
+}
+
+// Its one step comes inside the call that starts it, so the path is there at once; it ends in the next
+// frame.
+Routine SEMoveBase::ProcessPattern(std::function<void()> fillPath)
+{
     m_move->InitMove();
-    m_move->AddRandMove(frames);
+    fillPath();
+    co_await NextFrame();
 }
 
 } // namespace lf

@@ -2,6 +2,7 @@
 
 #include "core/BaseObject.h"
 
+#include <functional>
 #include <initializer_list>
 
 namespace lf {
@@ -37,6 +38,8 @@ protected:
     void Wander(int frames);
 
 private:
+    Routine ProcessPattern(std::function<void()> fillPath);
+
     Ref<EnemyMoverNew> m_move;
 };
 
