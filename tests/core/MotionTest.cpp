@@ -179,6 +179,21 @@ TEST_F(TweenTest, AMoveInThePlaneTakesTheDepthOfTheLastDepthMove)
     EXPECT_EQ(object.transform.Position().z, 7);
 }
 
+TEST_F(TweenTest, AnExplicitStepLandsOnlyWhenTheNextStepWouldPassTheEnd)
+{
+    tween.StartMove(Vec3(10, 0, 0), 0.3f);
+    RunFrames();
+    tween.UpdateMovePos(0.5f);
+    EXPECT_EQ(objectX(), 5);
+    EXPECT_TRUE(tween.IsMove());
+
+    tween.UpdateMovePos(0.8f);
+    EXPECT_EQ(objectX(), 10);
+    EXPECT_FALSE(tween.IsMove());
+    // The running routine takes its last step from where the move began, at its own progress.
+    EXPECT_THAT(Trace(2, objectX), AreNear({3, 3}));
+}
+
 TEST_F(MotionTest, TheMoverSlowsDownButNeverStallsAndRestartsFromZero)
 {
     auto& mover = object.AddComponent<DirectionUtil>();

@@ -7,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/input/TouchWidget.h"
 #include "support/EngineTest.h"
 
 namespace lf {
@@ -98,6 +99,40 @@ TEST_F(PlaySceneServicesTest, TheHeroFollowsTheDragNotTheFinger)
     FingerMove({0.3f, 0.5f});
     RunFrames(60);
     EXPECT_NEAR(hero.Position().x - start, 2.1, 0.15);
+}
+
+// The hidden chain of debug presses, which the real managers feed from "DebugAction".
+class DebugChainProbe final : public TouchControlsManager {
+public:
+    bool isPressed = false;
+
+private:
+    void Update() override { StepDebugChain(std::exchange(isPressed, false)); }
+};
+
+TEST_F(PlaySceneServicesTest, FivePressesEachWithinASecondOfTheLastFlipTheTouchWidgets)
+{
+    GameObject& controls = NewObject("Touch Controller");
+    auto& chain = controls.AddComponent<DebugChainProbe>();
+    GameObject& shown = controls.AddChild("Shown");
+    GameObject& hidden = controls.AddChild("Hidden");
+    hidden.SetActive(false);
+    const std::vector widgets{&shown.AddComponent<TouchWidget>(Action::Shoot, Vec2(1, 1)),
+                              &hidden.AddComponent<TouchWidget>(Action::Skill, Vec2(1, 1))};
+    const auto visible = [&] { return widgets[0]->IsVisible() && widgets[1]->IsVisible(); };
+    const auto pressFiveTimes = [&](int framesApart) {
+        for (int press = 0; press < 5; ++press) {
+            chain.isPressed = true;
+            RunFrames(framesApart);
+        }
+    };
+
+    pressFiveTimes(55);
+    EXPECT_TRUE(visible());
+    pressFiveTimes(65); // more than a second between presses starts the count again
+    EXPECT_TRUE(visible());
+    pressFiveTimes(2);
+    EXPECT_FALSE(widgets[0]->IsVisible() || widgets[1]->IsVisible());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/audio/FxSoundPlayer.h"
 #include "core/camera/SafeAreaCameraAdjuster.h"
 #include "core/input/UIKeyController.h"
+#include "core/platform/MobileRankingInterface.h"
 #include "core/platform/PlatformManager.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/data/Files.h"
@@ -160,6 +161,60 @@ TEST_F(RankingTest, TheHelperWaitsForBothAnswers)
     EXPECT_THAT(modes, ElementsAre(3));
     EXPECT_TRUE(helper.IsUserScore({.name = "pLAYER"}));
     EXPECT_FALSE(helper.IsUserScore({.name = "Players"}));
+}
+
+// A platform whose sign-in answers only when the test says so.
+class SlowSignIn final : public GameServices {
+public:
+    bool IsSignedIn() const override { return signedIn; }
+    void SignIn(const Referable&, Answer answer) override { signIns.push_back(std::move(answer)); }
+    void ReportScore(const std::string& leaderboardId, std::int64_t score, const Referable&, Answer) override
+    {
+        reports.emplace_back(leaderboardId, score);
+    }
+    void LoadPlayerScore(const std::string&, const Referable&, ScoreAnswer) override {}
+    void ShowLeaderboards(const std::vector<Leaderboard>&) override {}
+
+    void Answer(bool success)
+    {
+        signedIn = success;
+        signIns.back()(success);
+    }
+
+    bool signedIn = false;
+    std::vector<GameServices::Answer> signIns;
+    std::vector<std::pair<std::string, std::int64_t>> reports;
+};
+
+TEST_F(RankingTest, OneSignInAtATimeAndOnlyTheFirstReportsEveryBest)
+{
+    using Report = std::pair<std::string, std::int64_t>;
+    settings.SetString("3_SCORE", "42");
+    SlowSignIn services;
+    MobileRankingInterface boards(services);
+
+    boards.Init();
+    boards.SetScore({.mode = 1, .score = "300"});
+    EXPECT_EQ(services.signIns.size(), 1u);
+    EXPECT_THAT(services.reports, ElementsAre(Report("lanternfall.boss_rush", 300)));
+
+    services.Answer(false);
+    EXPECT_TRUE(WasLogged("Failed to authenticate"));
+    boards.SetScore({.mode = 4, .score = "7"});
+    ASSERT_EQ(services.signIns.size(), 2u);
+    services.Answer(true);
+    EXPECT_EQ(services.reports.size(), 2u);
+
+    // A first sign-in that succeeds reports the stored best of every mode.
+    services.signedIn = false;
+    services.reports.clear();
+    boards.Init();
+    services.Answer(true);
+    EXPECT_THAT(services.reports,
+                ElementsAre(Report("lanternfall.arcade", 0), Report("lanternfall.boss_rush", 300),
+                            Report("lanternfall.customize", 0), Report("lanternfall.novice", 42),
+                            Report("lanternfall.hardcore", 7)));
+    EXPECT_TRUE(WasLogged("Authenticated"));
 }
 
 TEST_F(RankingTest, TheFirstManagerOutlivesScenesAndFitsTheirCameras)

@@ -42,17 +42,17 @@ float UIKeyController::Direction::Push() const
 
 void UIKeyController::CheckNeutralAxis()
 {
-    for (Direction* direction : {&m_left, &m_right, &m_up, &m_down}) {
-        if (const float push = direction->Push(); push < kReleaseTilt && push > -kPressTilt)
-            direction->isAxisDown = false;
+    for (const Direction& direction : {m_left, m_right, m_up, m_down}) {
+        if (const float push = direction.Push(); push < kReleaseTilt && push > -kPressTilt)
+            this->*direction.latch = false;
     }
 }
 
-bool UIKeyController::GetDirectionKey(Direction& direction)
+bool UIKeyController::GetDirectionKey(const Direction& direction)
 {
     if (Player().WasPressed(direction.action))
         return true;
-    return direction.Push() > kPressTilt && !std::exchange(direction.isAxisDown, true);
+    return direction.Push() > kPressTilt && !std::exchange(this->*direction.latch, true);
 }
 
 bool UIKeyController::GetSelectKey() const

@@ -35,22 +35,28 @@ private:
         Action action;
         Axis axis;
         float sign;
-        bool isAxisDown = false;
+        // Set by a push this way, until the stick comes back near the middle.
+        bool UIKeyController::*latch;
 
         // How far the stick is pushed this way.
         float Push() const;
     };
 
+    const Direction m_left{Action::Left, Axis::JoystickX, -1, &UIKeyController::m_isLeftAxisDown};
+    const Direction m_right{Action::Right, Axis::JoystickX, 1, &UIKeyController::m_isRightAxisDown};
+    const Direction m_up{Action::Up, Axis::JoystickY, -1, &UIKeyController::m_isUpAxisDown};
+    const Direction m_down{Action::Down, Axis::JoystickY, 1, &UIKeyController::m_isDownAxisDown};
+
     void Awake() override;
 
-    static bool GetDirectionKey(Direction& direction);
+    bool GetDirectionKey(const Direction& direction);
     void OnControllerConnected(const PadInfo& pad);
     void OnControllerDisconnected(const PadInfo& pad);
 
-    Direction m_left{Action::Left, Axis::JoystickX, -1};
-    Direction m_right{Action::Right, Axis::JoystickX, 1};
-    Direction m_up{Action::Up, Axis::JoystickY, -1};
-    Direction m_down{Action::Down, Axis::JoystickY, 1};
+    bool m_isLeftAxisDown = false;
+    bool m_isRightAxisDown = false;
+    bool m_isUpAxisDown = false;
+    bool m_isDownAxisDown = false;
     bool m_externalControllerConnected = false;
 };
 

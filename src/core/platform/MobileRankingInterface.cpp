@@ -25,13 +25,13 @@ MobileRankingInterface::MobileRankingInterface(GameServices& services) : m_servi
     for (const CsvRow& row : ParseCsv(LoadText("Leaderboards"))) {
         if (row.size() < 2)
             Log::Error("\"Leaderboards\", line {}: an identifier and a title are needed",
-                       m_leaderboards.size() + 1);
-        m_leaderboards.push_back({.id = row.at(0), .title = row.size() > 1 ? row[1] : row.front()});
+                       leaderboardIds.size() + 1);
+        leaderboardIds.push_back({.id = row.at(0), .title = row.size() > 1 ? row[1] : row.front()});
     }
-    if (std::ssize(m_leaderboards) < kRankedModeCount) {
-        Log::Error("\"Leaderboards\" names {} of the {} leaderboards", m_leaderboards.size(),
+    if (std::ssize(leaderboardIds) < kRankedModeCount) {
+        Log::Error("\"Leaderboards\" names {} of the {} leaderboards", leaderboardIds.size(),
                    kRankedModeCount);
-        m_leaderboards.resize(kRankedModeCount);
+        leaderboardIds.resize(kRankedModeCount);
     }
 }
 
@@ -73,7 +73,7 @@ void MobileRankingInterface::SetScore(const SScoreInfo& score)
         CustomPlayerPrefs::SetString(key, score.score);
 
     AuthenticateSocialPlatform();
-    m_services.ReportScore(m_leaderboards.at(score.mode).id, PlatformValue(score.score), *this,
+    m_services.ReportScore(leaderboardIds.at(score.mode).id, PlatformValue(score.score), *this,
                            [](bool success) {
                                if (success)
                                    Log::Info("Score reported");
@@ -86,7 +86,7 @@ void MobileRankingInterface::UpdateUserRanking(int gameMode)
 {
     AuthenticateSocialPlatform();
     // An unranked mode asks for no leaderboard at all, so that its refusal arrives like any other answer.
-    const std::string id = IsRankedMode(gameMode) ? m_leaderboards.at(gameMode).id : "";
+    const std::string id = IsRankedMode(gameMode) ? leaderboardIds.at(gameMode).id : "";
     m_services.LoadPlayerScore(id, *this,
                                std::bind_front(&MobileRankingInterface::OnUserScoreLoaded, this, gameMode));
 }

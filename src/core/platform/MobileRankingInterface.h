@@ -20,7 +20,7 @@ public:
     // Answered on a later frame with the better of the platform's and the stored score; without success,
     // and with the stored row, if the platform has none.
     void UpdateUserRanking(int gameMode) override;
-    void ShowNativeLeaderboard() override { m_services.ShowLeaderboards(m_leaderboards); }
+    void ShowNativeLeaderboard() override { m_services.ShowLeaderboards(leaderboardIds); }
 
 private:
     // Does nothing while the player is signed in or signing in.
@@ -29,7 +29,7 @@ private:
     void OnUserScoreLoaded(int gameMode, const std::optional<PlayerScore>& loaded);
 
     GameServices& m_services;
-    std::vector<Leaderboard> m_leaderboards; // by game mode
+    std::vector<Leaderboard> leaderboardIds; // by game mode
     bool isAuthenticating = false;
 };
 

@@ -53,7 +53,14 @@ void DirectionObject::StopMove()
 
 void DirectionObject::UpdateMovePos(float path)
 {
-    StepMove(path, speed, false);
+    if (path > 1)
+        nowPosVec = targetPosVec;
+    Place({Lerp(Vec2(nowPosVec), Vec2(targetPosVec), path), goalPosVec.z});
+    // The way's start stays, so a routine still running goes on from it.
+    if (speed + path > 1) {
+        Place({Vec2(targetPosVec), goalPosVec.z});
+        isStartMove = false;
+    }
 }
 
 void DirectionObject::BeginMove(MoveKind kind, Vec3 pos, float moveSpeed, bool isLocal)
@@ -87,20 +94,20 @@ Routine DirectionObject::RunMove(MoveKind kind)
         if (isPause && kind != MoveKind::NoPause)
             continue;
         const bool isEnding = kind == MoveKind::ChangeSpeed && moveDistance >= kEndSpeedFrom;
-        StepMove(moveDistance, isEnding ? changeSpeed : speed, kind == MoveKind::Depth);
+        StepMove(isEnding ? changeSpeed : speed, kind == MoveKind::Depth);
     }
 }
 
-void DirectionObject::StepMove(float& progress, float step, bool movesInDepth)
+void DirectionObject::StepMove(float step, bool movesInDepth)
 {
     // Another routine has already finished this move.
-    if (progress > 1)
+    if (moveDistance > 1)
         nowPosVec = targetPosVec;
 
-    const Vec3 onTheWay = Lerp(nowPosVec, targetPosVec, progress);
+    const Vec3 onTheWay = Lerp(nowPosVec, targetPosVec, moveDistance);
     goalPosVec = {Vec2(onTheWay), movesInDepth ? onTheWay.z : goalPosVec.z};
-    progress += step;
-    if (progress <= 1) {
+    moveDistance += step;
+    if (moveDistance <= 1) {
         Place(goalPosVec);
         return;
     }

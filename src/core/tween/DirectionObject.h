@@ -58,7 +58,7 @@ private:
     Routine ProcessMoveChangeSpeed() { return RunMove(MoveKind::ChangeSpeed); }
     Routine ProcessMoveZ() { return RunMove(MoveKind::Depth); }
     Routine RunMove(MoveKind kind);
-    void StepMove(float& progress, float step, bool movesInDepth);
+    void StepMove(float step, bool movesInDepth);
     void Place(Vec3 position);
     Routine ProcessAlpha();
     SpriteRenderer& Sprite();
