@@ -18,7 +18,9 @@ Util::Tables::Tables()
     for (int dir = 0; dir < kFullTurn; ++dir) {
         for (int k = 0; k < kMaxSpeed; ++k) {
             const float length = static_cast<float>(k + 1) / 200;
-            posArray[k][dir] = {length * cosArray[dir], length * sinArray[dir]};
+            cosPosArray[dir][k] = length * cosArray[dir];
+            sinPosArray[dir][k] = length * sinArray[dir];
+            posArray[k][dir] = {cosPosArray[dir][k], sinPosArray[dir][k]};
         }
     }
 }

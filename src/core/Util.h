@@ -14,6 +14,7 @@ namespace lf {
 class Util final : public Component {
 public:
     static constexpr int kMaxSpeed = 100;
+    static constexpr int kFullTurn = 360;
     // What `GetHeroDistance` answers for a point that is nowhere near the hero.
     static constexpr float kFar = 100;
 
@@ -77,15 +78,6 @@ public:
     float GetHeroPosX(bool isCoopHero = false) const { return GetHeroPos(isCoopHero).x; }
     float GetHeroPosY(bool isCoopHero = false) const { return GetHeroPos(isCoopHero).y; }
 
-    // Must come before any query about the co-op hero.
-    void InitCoopMode();
-    // Shows a restart button, as a development aid.
-    void StartUI() { SetEnabled(true); }
-
-private:
-    static constexpr int kFullTurn = 360;
-    static constexpr float kNear = 1.8f;
-
     // One frame's step along a direction, its two halves side by side. The steps of one speed lie
     // together, so that the few speeds of a volley keep their turning bullets' steps close at hand.
     struct Step {
@@ -99,14 +91,29 @@ private:
         Tables();
 
         using StepTable = std::array<std::array<Step, kFullTurn>, kMaxSpeed>;
+        using HalfStepTable = std::array<std::array<float, kMaxSpeed>, kFullTurn>;
 
         std::array<float, kFullTurn> cosArray;
         std::array<float, kFullTurn> sinArray;
         std::array<float, kFullTurn> radianArray; // which round differently from the angles above
         std::array<float, kFullTurn> circleCos;   // of `radianArray`
         std::array<float, kFullTurn> circleSin;
-        StepTable posArray; // [k][dir]: (k + 1) / 200 times the cosine and the sine
+        // [dir][k]: a step of (k + 1) / 200 along dir, its x and its y.
+        HalfStepTable cosPosArray;
+        HalfStepTable sinPosArray;
+        // The same steps again, [k][dir] with x and y side by side: the bullet step's one read.
+        StepTable posArray;
     };
+
+    static const Tables& AngleTables() { return s_tables; }
+
+    // Must come before any query about the co-op hero.
+    void InitCoopMode();
+    // Shows a restart button, as a development aid.
+    void StartUI() { SetEnabled(true); }
+
+private:
+    static constexpr float kNear = 1.8f;
 
     void Awake() override;
     void Update() override;

@@ -58,6 +58,21 @@ TEST(AngleTables, AnswerForAnyDirectionAndSpeedWithNoScene)
     EXPECT_EQ(Util::GetSinValue(-1), Util::GetSinValue(359));
 }
 
+TEST(AngleTables, TheBulletStepReadsTheNamedStepTables)
+{
+    const Util::Tables& tables = Util::AngleTables();
+    for (int dir = 0; dir < Util::kFullTurn; ++dir) {
+        for (int speed = 2; speed <= Util::kMaxSpeed; ++speed) {
+            const Vec3 step = Util::GetNextPos(dir, speed);
+            const float length = static_cast<float>(speed) / 200;
+            ASSERT_EQ(tables.cosPosArray[dir][speed - 1], length * tables.cosArray[dir]) << dir;
+            ASSERT_EQ(tables.sinPosArray[dir][speed - 1], length * tables.sinArray[dir]) << dir;
+            ASSERT_EQ(step.x, tables.cosPosArray[dir][speed - 1]) << dir << " at " << speed;
+            ASSERT_EQ(step.y, tables.sinPosArray[dir][speed - 1]) << dir << " at " << speed;
+        }
+    }
+}
+
 TEST(AngleTables, DirectionBetweenPoints)
 {
     const float cases[][3] = {{1, 1, 45}, {-1, 1, 135}, {-1, -1, 225}, {1, -1, 315},
