@@ -1,5 +1,6 @@
 #include "bullets/BulletManager.h"
 #include "core/Util.h"
+#include "scoring/ScoreSoulManager.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -192,6 +193,81 @@ TEST_F(EnemyBulletTest, AFirstStageBulletTurnsInWholeDegreesAndOnlyOnce)
     EXPECT_LT(lapTurns.back(), 360);
     const Vec2 lastMove = lapPlaces.back() - lapPlaces[lapPlaces.size() - 2];
     EXPECT_NEAR(Length(lastMove - Step(359, 0.01f)), 0, 1e-6f);
+}
+
+// Each flying bullet leaves one soul and is parked; the clear comes again 20 frames on, for what was
+// fired in between. A second clear 10 frames after the first shares its count, so that the one sweep
+// left of both comes 10 frames after the second.
+TEST_F(EnemyBulletTest, AScreenClearTurnsEachPatternBulletIntoOneSoulNowAndOnceMore)
+{
+    LoadStage(1);
+    const Ref<ScoreSoulManager> souls = Find<ScoreSoulManager>("GameManager");
+    const auto fire = [&](float x) -> SEBullet& {
+        SEBullet& bullet = bullets->GetSEBullet();
+        bullet.AddBulletInfo(BULLET_MOVE_TYPE_DIR, BULLET_PIC_TYPE_BLUE, 0, 0, 0, 1, 0, 0);
+        bullet.ShootBullet({x, 3, 0});
+        return bullet;
+    };
+    // Cleared in the frame in which the shared count reaches 20, and parked in the next step.
+    const auto parkedIn = [&](int frames) {
+        std::vector<const SEBullet*> fired;
+        std::vector<int> parked;
+        std::ptrdiff_t parkedSoFar = 0;
+        for (int frame = 1; frame <= frames; ++frame) {
+            fired.push_back(&fire(0));
+            RunFrames(1);
+            const std::ptrdiff_t now =
+                std::ranges::count_if(fired, [](auto* bullet) { return !bullet->active; });
+            if (std::exchange(parkedSoFar, now) != now)
+                parked.push_back(frame);
+        }
+        return parked;
+    };
+
+    // A parked one leaves nothing.
+    SEBullet& gone = bullets->GetSEBullet();
+    gone.AddBulletInfo(BULLET_MOVE_TYPE_DIR, BULLET_PIC_TYPE_BLUE, 0, 20, 0, 1, 0, 0);
+    gone.ShootBullet({5, 3, 0});
+    RunFrames(2);
+    ASSERT_FALSE(gone.active);
+    const int coinsAtFirst = souls->FlyingCoinCount();
+    bullets->HideBullet(0);
+    EXPECT_EQ(souls->FlyingCoinCount(), coinsAtFirst);
+    RunFrames(30);
+
+    const std::array flying{&fire(-3), &fire(-2), &fire(-1)};
+    const int coinsBefore = souls->FlyingCoinCount();
+    bullets->HideBullet(0);
+    EXPECT_EQ(souls->FlyingCoinCount(), coinsBefore + 3);
+    EXPECT_THAT(parkedIn(30), ElementsAre(21));
+    for (const SEBullet* bullet : flying)
+        EXPECT_FALSE(bullet->active);
+
+    RunFrames(30);
+    bullets->HideBullet(0);
+    RunFrames(10);
+    bullets->HideBullet(0);
+    EXPECT_THAT(parkedIn(30), ElementsAre(11));
+}
+
+TEST_F(EnemyBulletTest, AScreenClearTurnsEachFirstStageBulletIntoASoulInItsNextStep)
+{
+    LoadStage(0);
+    const Ref<ScoreSoulManager> souls = Find<ScoreSoulManager>("GameManager");
+    std::vector<BulletBase*> flying;
+    for (const float x : {-3.0f, -2.0f}) {
+        BulletBase& bullet = bullets->GetBullet();
+        bullet.SetBulletInfo(BULLET_TYPE_DIR, BULLET_BASE_PIC_PLAIN, 0, 0);
+        bullet.StartShoot({x, 3, 0});
+        flying.push_back(&bullet);
+    }
+    const int coinsBefore = souls->FlyingCoinCount();
+    bullets->HideBullet(0);
+    EXPECT_EQ(souls->FlyingCoinCount(), coinsBefore);
+    RunFrames(1);
+    EXPECT_EQ(souls->FlyingCoinCount(), coinsBefore + 2);
+    for (const BulletBase* bullet : flying)
+        EXPECT_FALSE(bullet->active);
 }
 
 } // namespace
