@@ -1,4 +1,5 @@
 #include "bullets/BulletManager.h"
+#include "bullets/DrawBullets.h"
 #include "core/Util.h"
 #include "scoring/ScoreSoulManager.h"
 #include "support/PlayTest.h"
@@ -128,6 +129,30 @@ TEST_F(EnemyBulletTest, APatternBulletTurnsAndSlowsInWholeSteps)
               Expected(
                   {-3, 0}, [&](int frame) { return Vec2(Util::GetNextPos(0, kSpeeds[frame - 1])); }, 8));
     EXPECT_TRUE(slowing.active);
+}
+
+// A pointed picture points along the flight, whichever way round its direction was given: −180 is drawn
+// as 180 is, not upright as a rotation of exactly 0 would be.
+TEST_F(EnemyBulletTest, AnArrowPointsAlongItsFlightWhateverTheTurnsInItsDirection)
+{
+    LoadStage(1);
+    const Ref<DrawBullets> arrows = Find<DrawBullets>("DrawBullets" + std::to_string(BULLET_PIC_TYPE_ARROW));
+    const auto drawnAt = [&](int dir) {
+        SEBullet& bullet = bullets->GetSEBullet();
+        bullet.AddBulletInfo(BULLET_MOVE_TYPE_DIR, BULLET_PIC_TYPE_ARROW, dir, 0, 0, 1, 0, 0);
+        bullet.ShootBullet({-3, 3, 0});
+        RunFrames(1);
+        std::vector<Vec3> corners;
+        for (const Vertex& vertex : arrows->ShownVertices())
+            corners.push_back(vertex.position);
+        bullet.AddBulletInfo(BULLET_MOVE_TYPE_DIR, BULLET_PIC_TYPE_ARROW, 0, 0, 0, 1, 0, 0);
+        return corners;
+    };
+    const std::vector<Vec3> alongLeft = drawnAt(180);
+    ASSERT_EQ(alongLeft.size(), 4u);
+    EXPECT_EQ(drawnAt(-180), alongLeft);
+    EXPECT_EQ(drawnAt(540), alongLeft);
+    EXPECT_NE(drawnAt(90), alongLeft);
 }
 
 TEST_F(EnemyBulletTest, AFirstStageBulletFliesItsStagesForTheirFrames)
