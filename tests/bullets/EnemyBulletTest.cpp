@@ -1,5 +1,6 @@
 #include "bullets/BulletManager.h"
 #include "bullets/DrawBullets.h"
+#include "core/Pausable.h"
 #include "core/Util.h"
 #include "scoring/ScoreSoulManager.h"
 #include "support/PlayTest.h"
@@ -153,6 +154,26 @@ TEST_F(EnemyBulletTest, AnArrowPointsAlongItsFlightWhateverTheTurnsInItsDirectio
     EXPECT_EQ(drawnAt(-180), alongLeft);
     EXPECT_EQ(drawnAt(540), alongLeft);
     EXPECT_NE(drawnAt(90), alongLeft);
+}
+
+TEST_F(EnemyBulletTest, WhilePausedABulletNeitherMovesNorShows)
+{
+    LoadStage(1);
+    const Ref<DrawBullets> arrows = Find<DrawBullets>("DrawBullets" + std::to_string(BULLET_PIC_TYPE_ARROW));
+    SEBullet& bullet = bullets->GetSEBullet();
+    bullet.AddBulletInfo(BULLET_MOVE_TYPE_DIR, BULLET_PIC_TYPE_ARROW, 0, 20, 0, 1, 0, 0);
+    bullet.ShootBullet({-3, 3, 0});
+    RunFrames(1);
+    EXPECT_EQ(arrows->ShownVertices().size(), 4u);
+    Broadcast(Message::OnPauseGame);
+    const Vec3 pausedAt = bullet.Position();
+    RunFrames(10);
+    EXPECT_EQ(bullet.Position(), pausedAt);
+    EXPECT_TRUE(arrows->ShownVertices().empty());
+    Broadcast(Message::OnResumeGame);
+    RunFrames(1);
+    EXPECT_EQ(Vec2(bullet.Position()), Vec2(pausedAt) + Vec2(Util::GetNextPos(0, 20)));
+    EXPECT_EQ(arrows->ShownVertices().size(), 4u);
 }
 
 TEST_F(EnemyBulletTest, AFirstStageBulletFliesItsStagesForTheirFrames)
