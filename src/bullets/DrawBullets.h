@@ -71,8 +71,8 @@ private:
     template <class Rotation>
     void QueueBullet(float x, float y, float size, Rotation rotation);
     // The quick way for nearly every quad of the colour written ahead, with the top of the picture along
-    // `up`; false when the quad must be written whole.
-    bool QueueWrittenAhead(float x, float y, float z, float hscale, float vscale, Vec2 up);
+    // `heading`; false when the quad must be written whole.
+    bool QueueWrittenAhead(float x, float y, float z, float hscale, float vscale, Vec2 heading);
     void QueueAnew(const MeshStruct& m, float x, float y, float z, float hscale, float vscale, float rotation,
                    const Color& color);
 
