@@ -60,7 +60,8 @@ public:
 
     // The whole ring, all over the field and thickest round the ship, so that every step moves, draws,
     // tests the box and measures the graze. A third of them turn (all with `allTurn`); turning ones
-    // fly in circles. None leaves the field within `kRefill` frames.
+    // fly in circles. At most a handful of the straight ones reach the bottom of the field before the
+    // next refill: `fewest_flying` counts those still flying.
     void FillTheField(bool allTurn = false)
     {
         for (int i = 0; i < BulletManager::kPatternBulletCount; ++i) {

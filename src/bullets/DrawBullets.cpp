@@ -18,19 +18,31 @@ constexpr std::size_t kUsualMostQuads = 2560;
 constexpr float kPixelsPerUnit = 100;
 constexpr int kFullTurn = 360;
 
-// Where the top of the picture points. Nearly all bullets fly at whole degrees.
-[[gnu::always_inline]] inline Vec2 UpFor(float rotation)
+// Where the top of the picture points, for a whole number of degrees.
+[[gnu::always_inline]] inline Vec2 UpFor(int rotation)
 {
     if (rotation == 0)
         return {0, 1};
+    // Enemy bullets come turned by half a circle, so within the first two turns. Which of the two is a
+    // toss-up from bullet to bullet, so it is found without a jump that would guess wrong half the time.
+    const int dir = static_cast<unsigned>(rotation) < 2 * kFullTurn
+                        ? rotation - (kFullTurn & -static_cast<int>(rotation >= kFullTurn))
+                        : Util::WrapDir(rotation);
+    return {Util::GetCosValue(dir), Util::GetSinValue(dir)};
+}
+
+// Nearly all bullets fly at whole degrees.
+[[gnu::always_inline]] inline Vec2 UpFor(float rotation)
+{
     const int whole = static_cast<int>(rotation);
-    if (static_cast<float>(whole) == rotation) [[likely]] {
-        // Enemy bullets come turned by half a circle, so mostly within the second turn.
-        const int dir =
-            whole >= kFullTurn && whole < 2 * kFullTurn ? whole - kFullTurn : Util::WrapDir(whole);
-        return {Util::GetCosValue(dir), Util::GetSinValue(dir)};
-    }
+    if (static_cast<float>(whole) == rotation) [[likely]]
+        return UpFor(whole);
     return {std::cos(rotation * kDegToRad), std::sin(rotation * kDegToRad)};
+}
+
+std::uint32_t BitsOf(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
 }
 
 // Bit for bit, which is quicker than comparing four numbers and never takes one colour for another.
@@ -65,15 +77,35 @@ void DrawBullets::Buffer::WriteAhead(std::size_t quad)
         vertices[quad * kQuadVertices + i] = {{}, uv[i], color};
 }
 
+DrawBullets* DrawBullets::Batch(int type)
+{
+    return type < 0 || type >= kBatchCount ? nullptr : s_inst[type].Get();
+}
+
+template <class Rotation>
+[[gnu::always_inline]] inline void DrawBullets::QueueBullet(float x, float y, float size, Rotation rotation)
+{
+    // Bit for bit as in `IsSameColour`, but where the parts lie: a colour put together first would have
+    // to be read back from memory.
+    const Color& queued = m_queued.color;
+    const bool isSameColour =
+        ((BitsOf(bulletRed) ^ BitsOf(queued.r)) | (BitsOf(bulletGreen) ^ BitsOf(queued.g)) |
+         (BitsOf(bulletBlue) ^ BitsOf(queued.b)) | (BitsOf(1.0f) ^ BitsOf(queued.a))) == 0;
+    if (!isSameColour || !QueueWrittenAhead(x, -y, 0, size, size, UpFor(rotation)))
+        QueueAnew(m_quad, x, -y, 0, size, size, static_cast<float>(rotation),
+                  {bulletRed, bulletGreen, bulletBlue, 1});
+}
+
 void DrawBullets::DrawBullet(float x, float y, float size, int type, float rotation)
 {
-    if (type < 0 || type >= kBatchCount)
-        return;
-    if (DrawBullets* batch = s_inst[type].Get()) {
-        const Color color{batch->bulletRed, batch->bulletGreen, batch->bulletBlue, 1};
-        if (!batch->QueueWrittenAhead(x, -y, 0, size, size, rotation, color))
-            batch->QueueAnew(batch->m_quad, x, -y, 0, size, size, rotation, color);
-    }
+    if (DrawBullets* batch = Batch(type))
+        batch->QueueBullet(x, y, size, rotation);
+}
+
+void DrawBullets::DrawBullet(float x, float y, float size, int type, int rotation)
+{
+    if (DrawBullets* batch = Batch(type))
+        batch->QueueBullet(x, y, size, rotation);
 }
 
 void DrawBullets::ResetAll()
@@ -88,20 +120,19 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
                            float rotation, float cr, float cg, float cb, float a)
 {
     const Color color{cr, cg, cb, a};
-    if (&m != &m_quad || !QueueWrittenAhead(x, y, z, hscale, vscale, rotation, color))
+    if (&m != &m_quad || !IsSameColour(color, m_queued.color) ||
+        !QueueWrittenAhead(x, y, z, hscale, vscale, UpFor(rotation)))
         QueueAnew(m, x, y, z, hscale, vscale, rotation, color);
 }
 
 // A quad written ahead has room, triangles, picture corners and colour: only its corners change. The
 // batch's own quad is an upright rectangle, so two sides and two heights make them.
 [[gnu::always_inline]] inline bool DrawBullets::QueueWrittenAhead(float x, float y, float z, float hscale,
-                                                                  float vscale, float rotation,
-                                                                  const Color& color)
+                                                                  float vscale, Vec2 heading)
 {
     Buffer& out = m_queued;
-    if (out.vertexCount / kQuadVertices >= out.readyQuads || !IsSameColour(color, out.color)) [[unlikely]]
+    if (out.vertexCount / kQuadVertices >= out.readyQuads) [[unlikely]]
         return false;
-    const Vec2 heading = UpFor(rotation);
     const Vec2 right = Vec2(heading.y, -heading.x) * hscale;
     const Vec2 up = heading * vscale;
     const Vec2 origin(x, -y);

@@ -24,6 +24,9 @@ public:
     // Turns the picture so that its top points along `rotation`, except that exactly 0 leaves it
     // upright. Does nothing when the scene has no such batch.
     static void DrawBullet(float x, float y, float size, int type, float rotation);
+    // The same for a whole number of degrees, as nearly every bullet flies, without the tests that a
+    // fraction of a degree needs.
+    static void DrawBullet(float x, float y, float size, int type, int rotation);
     // Drops what every batch shows and has queued.
     static void ResetAll();
 
@@ -63,9 +66,13 @@ private:
     void Start() override;
     void LateUpdate() override;
 
-    // The quick way for nearly every quad; false when the quad must be written whole.
-    bool QueueWrittenAhead(float x, float y, float z, float hscale, float vscale, float rotation,
-                           const Color& color);
+    static DrawBullets* Batch(int type);
+    // One bullet's quad, in the batch's own colour.
+    template <class Rotation>
+    void QueueBullet(float x, float y, float size, Rotation rotation);
+    // The quick way for nearly every quad of the colour written ahead, with the top of the picture along
+    // `heading`; false when the quad must be written whole.
+    bool QueueWrittenAhead(float x, float y, float z, float hscale, float vscale, Vec2 heading);
     void QueueAnew(const MeshStruct& m, float x, float y, float z, float hscale, float vscale, float rotation,
                    const Color& color);
 

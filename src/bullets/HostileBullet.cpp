@@ -1,9 +1,5 @@
 #include "bullets/HostileBullet.h"
 
-#include "bullets/Battlefield.h"
-
-#include "bullets/DrawBullets.h"
-#include "bullets/Target2D.h"
 #include "engine/scene/Time.h"
 
 namespace lf {
@@ -18,13 +14,7 @@ void HostileBullet::Launch(Vec3 pos)
 
 void HostileBullet::Fly(int batch, float size, float heading)
 {
-    m_position += m_step;
-    // The pointed pictures are drawn tip down.
-    DrawBullets::DrawBullet(m_position.x, m_position.y, size > 0 ? size : 1, batch, heading + 180);
-    if (Target2D* ship = Target2D::CheckForCollision(TargetType::Hero, Position(), *this)) {
-        ship->Hit(missileType);
-        m_field->ForgetShipPositions();
-    }
+    FlyAlong(batch, size, heading);
 }
 
 } // namespace lf

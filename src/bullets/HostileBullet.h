@@ -1,7 +1,10 @@
 #pragma once
 
+#include "bullets/Battlefield.h"
 #include "bullets/BulletTypes.h"
+#include "bullets/DrawBullets.h"
 #include "bullets/Missile2D.h"
+#include "bullets/Target2D.h"
 
 #include <cstdint>
 
@@ -24,14 +27,32 @@ protected:
     void Launch(Vec3 pos);
     // Moves by the step, queues the quad and tests the ships' boxes. A size of 0 or less draws at 1.
     void Fly(int batch, float size, float heading);
+    // The same at a whole number of degrees; here, so that the step just worked out need not be read
+    // back from memory.
+    void Fly(int batch, float size, int heading) { FlyAlong(batch, size, heading); }
 
     Battlefield* m_field;
     Vec2 m_position;
     Vec2 m_step;
 
 private:
+    template <class Heading>
+    void FlyAlong(int batch, float size, Heading heading);
+
     Vec2 m_firedFrom;
     std::int64_t m_firedInFrame = -1;
 };
+
+template <class Heading>
+[[gnu::always_inline]] inline void HostileBullet::FlyAlong(int batch, float size, Heading heading)
+{
+    m_position += m_step;
+    // The pointed pictures are drawn tip down.
+    DrawBullets::DrawBullet(m_position.x, m_position.y, size > 0 ? size : 1, batch, heading + Heading{180});
+    if (Target2D* ship = Target2D::CheckForCollision(TargetType::Hero, Position(), *this)) {
+        ship->Hit(missileType);
+        m_field->ForgetShipPositions();
+    }
+}
 
 } // namespace lf

@@ -140,7 +140,7 @@ void SEBullet::Move()
         info.dir = dir;
         m_step = Util::GetNextPos(m_heading, info.speed);
     }
-    Fly(info.picType, info.size, static_cast<float>(m_heading));
+    Fly(info.picType, info.size, m_heading);
     ++m_nowFrameCount;
 }
 

@@ -74,5 +74,25 @@ TEST_F(DrawBulletsTest, EveryQuadShowsItsOwnColourCornersAndTriangles)
     threeQuadsShow({{0.5f, 0, 1, 1}, usualUv, usual});
 }
 
+// Whole degrees take a quicker way than fractions; both must turn a quad alike, down to the bit, over
+// the first two turns where bullets fly, beyond them, below 0 and at the upright 0.
+TEST_F(DrawBulletsTest, WholeDegreesTurnAQuadAsTheirFloatsDo)
+{
+    const auto corners = [&](auto rotation) {
+        DrawBullets::DrawBullet(1.25f, -0.5f, 1.5f, 2, rotation);
+        RunFrames(1);
+        std::vector<Vec3> positions;
+        for (const Vertex& vertex : batch.ShownVertices())
+            positions.push_back(vertex.position);
+        return positions;
+    };
+    for (const int rotation : {0, 1, 90, 179, 180, 359, 360, 361, 539, 719, 720, 1085, -1, -90, -360, -725}) {
+        const std::vector<Vec3> whole = corners(rotation);
+        ASSERT_EQ(whole.size(), 4u);
+        EXPECT_EQ(whole, corners(static_cast<float>(rotation))) << rotation;
+    }
+    EXPECT_NE(corners(90), corners(90.5f));
+}
+
 } // namespace
 } // namespace lf

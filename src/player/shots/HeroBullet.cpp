@@ -56,7 +56,7 @@ void HeroBullet::Update()
         return;
     }
     posVec += nextPosVec;
-    DrawBullets::DrawBullet(posVec.x, posVec.y, 1, kFirstPicture + bulletType, static_cast<float>(dir));
+    DrawBullets::DrawBullet(posVec.x, posVec.y, 1, kFirstPicture + bulletType, dir);
 
     if (Target2D* target = Target2D::CheckForCollision(Target2D::TargetType::Enemy, posVec, *this)) {
         if (const Ref<EnemyHitEffect> spark = bulletManager->GetDamageEff())
