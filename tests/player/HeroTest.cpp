@@ -299,6 +299,25 @@ TEST_F(HeroTest, ResumingSwitchesAutoFireOnAndThawsWhatWasPutAway)
     EXPECT_TRUE(control->GetShootKey());
 }
 
+TEST_F(HeroTest, TheControllersOwnCursorStepsOncePerPushAndWraps)
+{
+    Fly();
+    Strike(Key::Escape);
+    ASSERT_TRUE(control->IsPaused());
+    // Held for a while, each push counts once: up from resume to exit, then down twice to restart.
+    for (const Key key : {Key::Up, Key::Down, Key::Down}) {
+        Press(key);
+        RunFrames(5);
+        Release(key);
+        RunFrames(2);
+    }
+    control->ProcessOkButton(HeroControl::kOwnCursor);
+    EXPECT_TRUE(control->IsPaused());
+    EXPECT_TRUE(hero->IsKeyStopped());
+    RunUntil([&] { return !hero; });
+    EXPECT_EQ(world.SceneName(), "gameScene");
+}
+
 TEST_F(HeroTest, APadChangePausesButWaitsForTheBossWarning)
 {
     Fly({{PrefKey::BOSSWARNINGACTIVE, 1}});

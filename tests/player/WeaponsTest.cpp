@@ -2,12 +2,15 @@
 #include "player/girl/GirlShoot.h"
 #include "player/girl/GirlSubBullet.h"
 #include "player/shots/HeroBullet.h"
+#include "player/shots/HeroLaser.h"
 #include "player/shots/HeroLaserBullet.h"
 #include "player/shots/HomingShot.h"
 #include "player/shots/ZivuvirBomb.h"
 #include "support/ShipTest.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace lf {
 namespace {
@@ -37,6 +40,42 @@ protected:
     }
 
     static std::size_t FeathersShown() { return FindAllOfType<GirlSubBullet>().size(); }
+
+    // For each of the next `frames` frames, how many objects of that kind came into play in it.
+    template <class Shot>
+    std::vector<std::size_t> LaunchesPerFrame(int frames)
+    {
+        std::vector<std::size_t> launches;
+        std::vector<Shot*> before = FindAllOfType<Shot>();
+        for (int i = 0; i < frames; ++i) {
+            RunFrames();
+            const std::vector<Shot*> now = FindAllOfType<Shot>();
+            launches.push_back(std::ranges::count_if(
+                now, [&](Shot* shot) { return std::ranges::find(before, shot) == before.end(); }));
+            before = now;
+        }
+        return launches;
+    }
+
+    // The frames of `launches` in which anything came into play, and how much.
+    static std::vector<std::pair<int, std::size_t>> Volleys(const std::vector<std::size_t>& launches)
+    {
+        std::vector<std::pair<int, std::size_t>> volleys;
+        for (int frame = 0; frame < static_cast<int>(launches.size()); ++frame) {
+            if (launches[frame] > 0)
+                volleys.emplace_back(frame, launches[frame]);
+        }
+        return volleys;
+    }
+
+    // Into the soul collection, firing all the while.
+    void CollectSouls()
+    {
+        Fly();
+        Graze(hero, 400);
+        Strike(Key::C);
+        ASSERT_EQ(hero->GetModeState(), Ship::MODE_STATE_SOUL_COLLECT);
+    }
 };
 
 TEST_F(WeaponsTest, TheFanLeavesEveryThirdFrameAndNarrowsOneVolleyAfterSlowing)
@@ -57,6 +96,44 @@ TEST_F(WeaponsTest, TheFanLeavesEveryThirdFrameAndNarrowsOneVolleyAfterSlowing)
     control->pauseShooting(true);
     RunFrames(60);
     EXPECT_THAT(FlyingDirections(), IsEmpty());
+}
+
+TEST_F(WeaponsTest, ASoulModeAddsARingOfEightHomingShotsToEveryTenthVolley)
+{
+    CollectSouls();
+    const auto volleys = Volleys(LaunchesPerFrame<HomingShot>(95));
+    ASSERT_EQ(volleys.size(), 3u);
+    for (std::size_t i = 0; i < volleys.size(); ++i) {
+        EXPECT_EQ(volleys[i].second, 8u);
+        if (i > 0) {
+            EXPECT_EQ(volleys[i].first - volleys[i - 1].first, 30);
+        }
+    }
+
+    control->pauseShooting(true);
+    EXPECT_THAT(Volleys(LaunchesPerFrame<HomingShot>(60)), IsEmpty());
+}
+
+TEST_F(WeaponsTest, TheStrongerShotsAddFourLaserBulletsToEveryVolley)
+{
+    CollectSouls();
+    Strike(Key::C);
+    ASSERT_EQ(hero->GetModeState(), Ship::MODE_STATE_SECOND_COLLECT);
+    EXPECT_THAT(Volleys(LaunchesPerFrame<HeroLaserBullet>(85)), IsEmpty()) << "during the lead-in";
+    RunFrames(10);
+
+    const auto volleys = Volleys(LaunchesPerFrame<HeroLaserBullet>(12));
+    ASSERT_EQ(volleys.size(), 4u);
+    for (std::size_t i = 0; i < volleys.size(); ++i) {
+        EXPECT_EQ(volleys[i].second, 4u);
+        if (i > 0) {
+            EXPECT_EQ(volleys[i].first - volleys[i - 1].first, 3);
+        }
+    }
+
+    control->pauseShooting(true);
+    EXPECT_THAT(Volleys(LaunchesPerFrame<HeroLaserBullet>(6)), IsEmpty());
+    EXPECT_FALSE(hero->FindChild<HeroLaser>("ZivuvirLShootLeft1")->IsLaserActive());
 }
 
 TEST_F(WeaponsTest, LanternsComeToRestHoweverTheSlowKeyIsRattled)
