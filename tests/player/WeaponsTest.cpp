@@ -17,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 class WeaponsTest : public ShipTest {
 protected:
@@ -41,29 +42,22 @@ protected:
 
     static std::size_t FeathersShown() { return FindAllOfType<GirlSubBullet>().size(); }
 
-    // For each of the next `frames` frames, how many objects of that kind came into play in it.
+    // Over the next `frames` frames, each frame in which objects of that kind came into play: the frames
+    // since the one before (0 for the first), and how many came.
     template <class Shot>
-    std::vector<std::size_t> LaunchesPerFrame(int frames)
-    {
-        std::vector<std::size_t> launches;
-        std::vector<Shot*> before = FindAllOfType<Shot>();
-        for (int i = 0; i < frames; ++i) {
-            RunFrames();
-            const std::vector<Shot*> now = FindAllOfType<Shot>();
-            launches.push_back(std::ranges::count_if(
-                now, [&](Shot* shot) { return std::ranges::find(before, shot) == before.end(); }));
-            before = now;
-        }
-        return launches;
-    }
-
-    // The frames of `launches` in which anything came into play, and how much.
-    static std::vector<std::pair<int, std::size_t>> Volleys(const std::vector<std::size_t>& launches)
+    std::vector<std::pair<int, std::size_t>> Volleys(int frames)
     {
         std::vector<std::pair<int, std::size_t>> volleys;
-        for (int frame = 0; frame < static_cast<int>(launches.size()); ++frame) {
-            if (launches[frame] > 0)
-                volleys.emplace_back(frame, launches[frame]);
+        std::vector<Shot*> before = FindAllOfType<Shot>();
+        for (int frame = 0, last = 0; frame < frames; ++frame) {
+            RunFrames();
+            const std::vector<Shot*> now = FindAllOfType<Shot>();
+            const auto isNew = [&](Shot* shot) { return std::ranges::find(before, shot) == before.end(); };
+            if (const std::size_t count = std::ranges::count_if(now, isNew); count > 0) {
+                volleys.emplace_back(volleys.empty() ? 0 : frame - last, count);
+                last = frame;
+            }
+            before = now;
         }
         return volleys;
     }
@@ -101,17 +95,9 @@ TEST_F(WeaponsTest, TheFanLeavesEveryThirdFrameAndNarrowsOneVolleyAfterSlowing)
 TEST_F(WeaponsTest, ASoulModeAddsARingOfEightHomingShotsToEveryTenthVolley)
 {
     CollectSouls();
-    const auto volleys = Volleys(LaunchesPerFrame<HomingShot>(95));
-    ASSERT_EQ(volleys.size(), 3u);
-    for (std::size_t i = 0; i < volleys.size(); ++i) {
-        EXPECT_EQ(volleys[i].second, 8u);
-        if (i > 0) {
-            EXPECT_EQ(volleys[i].first - volleys[i - 1].first, 30);
-        }
-    }
-
+    EXPECT_THAT(Volleys<HomingShot>(95), ElementsAre(Pair(0, 8), Pair(30, 8), Pair(30, 8)));
     control->pauseShooting(true);
-    EXPECT_THAT(Volleys(LaunchesPerFrame<HomingShot>(60)), IsEmpty());
+    EXPECT_THAT(Volleys<HomingShot>(60), IsEmpty());
 }
 
 TEST_F(WeaponsTest, TheStrongerShotsAddFourLaserBulletsToEveryVolley)
@@ -119,20 +105,12 @@ TEST_F(WeaponsTest, TheStrongerShotsAddFourLaserBulletsToEveryVolley)
     CollectSouls();
     Strike(Key::C);
     ASSERT_EQ(hero->GetModeState(), Ship::MODE_STATE_SECOND_COLLECT);
-    EXPECT_THAT(Volleys(LaunchesPerFrame<HeroLaserBullet>(85)), IsEmpty()) << "during the lead-in";
+    EXPECT_THAT(Volleys<HeroLaserBullet>(85), IsEmpty()) << "during the lead-in";
     RunFrames(10);
-
-    const auto volleys = Volleys(LaunchesPerFrame<HeroLaserBullet>(12));
-    ASSERT_EQ(volleys.size(), 4u);
-    for (std::size_t i = 0; i < volleys.size(); ++i) {
-        EXPECT_EQ(volleys[i].second, 4u);
-        if (i > 0) {
-            EXPECT_EQ(volleys[i].first - volleys[i - 1].first, 3);
-        }
-    }
+    EXPECT_THAT(Volleys<HeroLaserBullet>(12), ElementsAre(Pair(0, 4), Pair(3, 4), Pair(3, 4), Pair(3, 4)));
 
     control->pauseShooting(true);
-    EXPECT_THAT(Volleys(LaunchesPerFrame<HeroLaserBullet>(6)), IsEmpty());
+    EXPECT_THAT(Volleys<HeroLaserBullet>(6), IsEmpty());
     EXPECT_FALSE(hero->FindChild<HeroLaser>("ZivuvirLShootLeft1")->IsLaserActive());
 }
 
