@@ -107,6 +107,20 @@ TEST_F(HeroTest, FollowsADragAndSlowsForASecondFinger)
     EXPECT_TRUE(control->GetSlowMoveKey());
 }
 
+TEST_F(HeroTest, CreepsTheLastStretchToAFingersTarget)
+{
+    FlyByTouch();
+    FingerDown({0.5f, 0.5f});
+    RunFrames(3);
+    // About 0.13 units to the right: far enough to count as a move, near enough to creep.
+    FingerMove({0.5125f, 0.5f});
+    RunFrames();
+    EXPECT_NEAR(TravelIn(6).x, 5.6f / 10 * 6 / 60, 1e-4f);
+    FingerMove({0.7f, 0.5f});
+    RunFrames();
+    EXPECT_NEAR(TravelIn(6).x, 5.6f * 6 / 60, 1e-4f);
+}
+
 TEST_F(HeroTest, OneTapSwitchesAutoFireAndTwoDropABomb)
 {
     FlyByTouch();

@@ -92,6 +92,23 @@ TEST_F(WeaponsTest, TheFanLeavesEveryThirdFrameAndNarrowsOneVolleyAfterSlowing)
     EXPECT_THAT(FlyingDirections(), IsEmpty());
 }
 
+TEST_F(WeaponsTest, LettingGoOfSlowModeFiresTheNextVolleyAtOnce)
+{
+    HoldFire();
+    Press(Key::X);
+    RunFrames();
+    control->pauseShooting(false);
+    RunUntil([&] { return !FlyingDirections().empty(); }, 3);
+    // Read in the frame after this volley, the release starts the count again.
+    Release(Key::X);
+    std::vector<std::size_t> flying;
+    for (int i = 0; i < 6; ++i) {
+        RunFrames();
+        flying.push_back(FlyingDirections().size());
+    }
+    EXPECT_THAT(flying, ElementsAre(7, 14, 14, 14, 21, 21));
+}
+
 TEST_F(WeaponsTest, ASoulModeAddsARingOfEightHomingShotsToEveryTenthVolley)
 {
     CollectSouls();
