@@ -17,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Ne;
 using testing::Pair;
 
 class WeaponsTest : public ShipTest {
@@ -29,12 +30,12 @@ protected:
         RunFrames(80);
     }
 
-    // Of the plain bullets in flight, oldest first. One full turn leaves the ring as it was.
-    std::vector<int> FlyingDirections()
+    // Of the plain bullets of a ring in flight, oldest first. One full turn leaves the ring as it was.
+    std::vector<int> FlyingDirections(HeroBullet* (BulletManager::*ring)() = &BulletManager::GetHeroBullet)
     {
         std::vector<int> directions;
         for (int i = 0; i < 100; ++i) {
-            if (const HeroBullet* bullet = bullets->GetHeroBullet(); bullet->active)
+            if (const HeroBullet* bullet = (*bullets.*ring)(); bullet->active)
                 directions.push_back(bullet->Direction());
         }
         return directions;
@@ -235,6 +236,27 @@ TEST_F(WeaponsTest, TheGirlsCranesFireOnlyAtAnEnemyAndLeaveHerSideInSlowFire)
     weapons->ShootNormal();
     RunFrames();
     EXPECT_NEAR(crane.Position().x, hero->GetPosition().x - 0.7f, 1e-4f);
+}
+
+TEST_F(WeaponsTest, InTheSecondCollectionTheGirlsVolleyIsSevenSoulShots)
+{
+    HoldFire(EnvValue::HERO_INDEX_GIRL);
+    AddDummy({-3, 4});
+    const Ref<GirlShoot> weapons = hero->GetComponent<GirlShoot>();
+    weapons->SetHeroMode(GirlShoot::MODE_STATE_SOUL_COLLECT);
+    weapons->SetHeroMode(GirlShoot::MODE_STATE_SECOND_COLLECT);
+    RunFrames(2);
+    weapons->ShootNormal();
+    // The cranes at her side, the stream's centre, both soul cranes, then the stream's sides.
+    EXPECT_THAT(FlyingDirections(&BulletManager::GetSoulColBullet),
+                ElementsAre(Ne(90), Ne(90), 90, Ne(90), Ne(90), 90, 90));
+    EXPECT_THAT(FlyingDirections(), IsEmpty());
+
+    weapons->SetHeroMode(GirlShoot::MODE_STATE_NORMAL);
+    RunFrames(80);
+    weapons->ShootNormal();
+    EXPECT_EQ(FlyingDirections().size(), 5u);
+    EXPECT_THAT(FlyingDirections(&BulletManager::GetSoulColBullet), IsEmpty());
 }
 
 TEST_F(WeaponsTest, FullWingsWaitForTheShortOnesAndAllFeathersComeHome)
