@@ -284,6 +284,18 @@ TEST_F(WeaponsTest, FullWingsWaitForTheShortOnesAndAllFeathersComeHome)
     EXPECT_EQ(DamageTo(below), damage);
 }
 
+TEST_F(WeaponsTest, ShortWingsAskedForDuringFullOnesAreDropped)
+{
+    HoldFire(EnvValue::HERO_INDEX_GIRL);
+    const Ref<GirlShoot> weapons = hero->GetComponent<GirlShoot>();
+    weapons->StartSubShoot(GirlShoot::kFullWings);
+    weapons->StartSubShoot(GirlShoot::kShortWings);
+    RunFrames(101);
+    EXPECT_EQ(FeathersShown(), 100u);
+    RunFrames(100);
+    EXPECT_EQ(FeathersShown(), 0u);
+}
+
 TEST_F(WeaponsTest, FeathersShownDuringAPauseWaitForItsEnd)
 {
     HoldFire(EnvValue::HERO_INDEX_GIRL);
