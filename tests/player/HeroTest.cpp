@@ -107,6 +107,20 @@ TEST_F(HeroTest, FollowsADragAndSlowsForASecondFinger)
     EXPECT_TRUE(control->GetSlowMoveKey());
 }
 
+TEST_F(HeroTest, CreepsTheLastStretchToAFingersTarget)
+{
+    FlyByTouch();
+    FingerDown({0.5f, 0.5f});
+    RunFrames(3);
+    // About 0.13 units to the right: far enough to count as a move, near enough to creep.
+    FingerMove({0.5125f, 0.5f});
+    RunFrames();
+    EXPECT_NEAR(TravelIn(6).x, 5.6f / 10 * 6 / 60, 1e-4f);
+    FingerMove({0.7f, 0.5f});
+    RunFrames();
+    EXPECT_NEAR(TravelIn(6).x, 5.6f * 6 / 60, 1e-4f);
+}
+
 TEST_F(HeroTest, OneTapSwitchesAutoFireAndTwoDropABomb)
 {
     FlyByTouch();
@@ -297,6 +311,25 @@ TEST_F(HeroTest, ResumingSwitchesAutoFireOnAndThawsWhatWasPutAway)
     EXPECT_FALSE(control->IsPaused());
     EXPECT_FALSE(sleeper.isPause);
     EXPECT_TRUE(control->GetShootKey());
+}
+
+TEST_F(HeroTest, TheControllersOwnCursorStepsOncePerPushAndWraps)
+{
+    Fly();
+    Strike(Key::Escape);
+    ASSERT_TRUE(control->IsPaused());
+    // Held for a while, each push counts once: up from resume to exit, then down twice to restart.
+    for (const Key key : {Key::Up, Key::Down, Key::Down}) {
+        Press(key);
+        RunFrames(5);
+        Release(key);
+        RunFrames(2);
+    }
+    control->ProcessOkButton(HeroControl::kOwnCursor);
+    EXPECT_TRUE(control->IsPaused());
+    EXPECT_TRUE(hero->IsKeyStopped());
+    RunUntil([&] { return !hero; });
+    EXPECT_EQ(world.SceneName(), "gameScene");
 }
 
 TEST_F(HeroTest, APadChangePausesButWaitsForTheBossWarning)

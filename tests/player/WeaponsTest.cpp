@@ -2,6 +2,7 @@
 #include "player/girl/GirlShoot.h"
 #include "player/girl/GirlSubBullet.h"
 #include "player/shots/HeroBullet.h"
+#include "player/shots/HeroLaser.h"
 #include "player/shots/HeroLaserBullet.h"
 #include "player/shots/HomingShot.h"
 #include "player/shots/ZivuvirBomb.h"
@@ -9,11 +10,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace lf {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Ne;
+using testing::Pair;
 
 class WeaponsTest : public ShipTest {
 protected:
@@ -25,18 +30,47 @@ protected:
         RunFrames(80);
     }
 
-    // Of the plain bullets in flight, oldest first. One full turn leaves the ring as it was.
-    std::vector<int> FlyingDirections()
+    // Of the plain bullets of a ring in flight, oldest first. One full turn leaves the ring as it was.
+    std::vector<int> FlyingDirections(HeroBullet* (BulletManager::*ring)() = &BulletManager::GetHeroBullet)
     {
         std::vector<int> directions;
         for (int i = 0; i < 100; ++i) {
-            if (const HeroBullet* bullet = bullets->GetHeroBullet(); bullet->active)
+            if (const HeroBullet* bullet = (*bullets.*ring)(); bullet->active)
                 directions.push_back(bullet->Direction());
         }
         return directions;
     }
 
     static std::size_t FeathersShown() { return FindAllOfType<GirlSubBullet>().size(); }
+
+    // Over the next `frames` frames, each frame in which objects of that kind came into play: the frames
+    // since the one before (0 for the first), and how many came.
+    template <class Shot>
+    std::vector<std::pair<int, std::size_t>> Volleys(int frames)
+    {
+        std::vector<std::pair<int, std::size_t>> volleys;
+        std::vector<Shot*> before = FindAllOfType<Shot>();
+        for (int frame = 0, last = 0; frame < frames; ++frame) {
+            RunFrames();
+            const std::vector<Shot*> now = FindAllOfType<Shot>();
+            const auto isNew = [&](Shot* shot) { return std::ranges::find(before, shot) == before.end(); };
+            if (const std::size_t count = std::ranges::count_if(now, isNew); count > 0) {
+                volleys.emplace_back(volleys.empty() ? 0 : frame - last, count);
+                last = frame;
+            }
+            before = now;
+        }
+        return volleys;
+    }
+
+    // Into the soul collection, firing all the while.
+    void CollectSouls()
+    {
+        Fly();
+        Graze(hero, 400);
+        Strike(Key::C);
+        ASSERT_EQ(hero->GetModeState(), Ship::MODE_STATE_SOUL_COLLECT);
+    }
 };
 
 TEST_F(WeaponsTest, TheFanLeavesEveryThirdFrameAndNarrowsOneVolleyAfterSlowing)
@@ -57,6 +91,45 @@ TEST_F(WeaponsTest, TheFanLeavesEveryThirdFrameAndNarrowsOneVolleyAfterSlowing)
     control->pauseShooting(true);
     RunFrames(60);
     EXPECT_THAT(FlyingDirections(), IsEmpty());
+}
+
+TEST_F(WeaponsTest, LettingGoOfSlowModeFiresTheNextVolleyAtOnce)
+{
+    HoldFire();
+    Press(Key::X);
+    RunFrames();
+    control->pauseShooting(false);
+    RunUntil([&] { return !FlyingDirections().empty(); }, 3);
+    // Read in the frame after this volley, the release starts the count again.
+    Release(Key::X);
+    std::vector<std::size_t> flying;
+    for (int i = 0; i < 6; ++i) {
+        RunFrames();
+        flying.push_back(FlyingDirections().size());
+    }
+    EXPECT_THAT(flying, ElementsAre(7, 14, 14, 14, 21, 21));
+}
+
+TEST_F(WeaponsTest, ASoulModeAddsARingOfEightHomingShotsToEveryTenthVolley)
+{
+    CollectSouls();
+    EXPECT_THAT(Volleys<HomingShot>(95), ElementsAre(Pair(0, 8), Pair(30, 8), Pair(30, 8)));
+    control->pauseShooting(true);
+    EXPECT_THAT(Volleys<HomingShot>(60), IsEmpty());
+}
+
+TEST_F(WeaponsTest, TheStrongerShotsAddFourLaserBulletsToEveryVolley)
+{
+    CollectSouls();
+    Strike(Key::C);
+    ASSERT_EQ(hero->GetModeState(), Ship::MODE_STATE_SECOND_COLLECT);
+    EXPECT_THAT(Volleys<HeroLaserBullet>(85), IsEmpty()) << "during the lead-in";
+    RunFrames(10);
+    EXPECT_THAT(Volleys<HeroLaserBullet>(12), ElementsAre(Pair(0, 4), Pair(3, 4), Pair(3, 4), Pair(3, 4)));
+
+    control->pauseShooting(true);
+    EXPECT_THAT(Volleys<HeroLaserBullet>(6), IsEmpty());
+    EXPECT_FALSE(hero->FindChild<HeroLaser>("ZivuvirLShootLeft1")->IsLaserActive());
 }
 
 TEST_F(WeaponsTest, LanternsComeToRestHoweverTheSlowKeyIsRattled)
@@ -165,6 +238,27 @@ TEST_F(WeaponsTest, TheGirlsCranesFireOnlyAtAnEnemyAndLeaveHerSideInSlowFire)
     EXPECT_NEAR(crane.Position().x, hero->GetPosition().x - 0.7f, 1e-4f);
 }
 
+TEST_F(WeaponsTest, InTheSecondCollectionTheGirlsVolleyIsSevenSoulShots)
+{
+    HoldFire(EnvValue::HERO_INDEX_GIRL);
+    AddDummy({-3, 4});
+    const Ref<GirlShoot> weapons = hero->GetComponent<GirlShoot>();
+    weapons->SetHeroMode(GirlShoot::MODE_STATE_SOUL_COLLECT);
+    weapons->SetHeroMode(GirlShoot::MODE_STATE_SECOND_COLLECT);
+    RunFrames(2);
+    weapons->ShootNormal();
+    // The cranes at her side, the stream's centre, both soul cranes, then the stream's sides.
+    EXPECT_THAT(FlyingDirections(&BulletManager::GetSoulColBullet),
+                ElementsAre(Ne(90), Ne(90), 90, Ne(90), Ne(90), 90, 90));
+    EXPECT_THAT(FlyingDirections(), IsEmpty());
+
+    weapons->SetHeroMode(GirlShoot::MODE_STATE_NORMAL);
+    RunFrames(80);
+    weapons->ShootNormal();
+    EXPECT_EQ(FlyingDirections().size(), 5u);
+    EXPECT_THAT(FlyingDirections(&BulletManager::GetSoulColBullet), IsEmpty());
+}
+
 TEST_F(WeaponsTest, FullWingsWaitForTheShortOnesAndAllFeathersComeHome)
 {
     HoldFire(EnvValue::HERO_INDEX_GIRL);
@@ -188,6 +282,18 @@ TEST_F(WeaponsTest, FullWingsWaitForTheShortOnesAndAllFeathersComeHome)
     RunFrames(101);
     EXPECT_EQ(FeathersShown(), 100u);
     EXPECT_EQ(DamageTo(below), damage);
+}
+
+TEST_F(WeaponsTest, ShortWingsAskedForDuringFullOnesAreDropped)
+{
+    HoldFire(EnvValue::HERO_INDEX_GIRL);
+    const Ref<GirlShoot> weapons = hero->GetComponent<GirlShoot>();
+    weapons->StartSubShoot(GirlShoot::kFullWings);
+    weapons->StartSubShoot(GirlShoot::kShortWings);
+    RunFrames(101);
+    EXPECT_EQ(FeathersShown(), 100u);
+    RunFrames(100);
+    EXPECT_EQ(FeathersShown(), 0u);
 }
 
 TEST_F(WeaponsTest, FeathersShownDuringAPauseWaitForItsEnd)

@@ -61,7 +61,14 @@ Ref<GameObject> Find(std::string_view name)
 
 std::vector<GameObject*> FindAllWithTag(std::string_view tag)
 {
-    return ObjectsWhere([&](const GameObject& object) { return object.IsActive() && object.tag == tag; });
+    std::vector<GameObject*> found;
+    FindAllWithTag(tag, found);
+    return found;
+}
+
+void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& into)
+{
+    World::Current().CollectActiveWithTag(tag, into);
 }
 
 std::vector<Component*> ActiveComponents()

@@ -30,9 +30,11 @@ Ref<T> Instantiate(const Template& source, Where&&... where)
 void Destroy(Ref<GameObject> object, float seconds = 0);
 void Destroy(Ref<Component> component, float seconds = 0);
 
-// Searches see active objects only, oldest first. They walk the whole scene: keep the result.
+// Searches see active objects only, oldest first. `Find` walks the whole scene: keep what it finds.
 Ref<GameObject> Find(std::string_view name);
 std::vector<GameObject*> FindAllWithTag(std::string_view tag);
+// The same into `into`, which keeps its memory: for searches made many times a frame.
+void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& into);
 std::vector<Component*> ActiveComponents();
 
 // The `T` of the object with that name.

@@ -154,6 +154,16 @@ void World::CollectActiveObjects(std::vector<const GameObject*>& into) const
     std::ranges::sort(into, {}, &GameObject::m_serial);
 }
 
+void World::CollectActiveWithTag(std::string_view tag, std::vector<GameObject*>& into) const
+{
+    into.clear();
+    for (GameObject* object : m_activeObjects) {
+        if (object->tag == tag)
+            into.push_back(object);
+    }
+    std::ranges::sort(into, {}, &GameObject::m_serial);
+}
+
 // In no order, so that switching on or off costs the same however many are listed: a pool that parks
 // or wakes thousands at once moves nothing else.
 void World::NoteActive(GameObject& object)

@@ -57,6 +57,8 @@ public:
     std::vector<Component*> ActiveComponents() const;
     // The active ones, oldest first, found without a walk over the inactive ones.
     void CollectActiveObjects(std::vector<const GameObject*>& into) const;
+    // The same, of those with that tag only.
+    void CollectActiveWithTag(std::string_view tag, std::vector<GameObject*>& into) const;
 
     Clock clock;
     // With the scene's name and build index: after its `Awake`s and before its `Start`s.

@@ -1,7 +1,6 @@
 #include "player/girl/GirlShoot.h"
 
 #include "bullets/BulletManager.h"
-#include "core/EnvValue.h"
 #include "core/Util.h"
 #include "player/girl/Funnel.h"
 #include "player/girl/GirlSubBullet.h"
@@ -69,11 +68,11 @@ void GirlShoot::SetHeroMode(int mode)
     leftOption->SetFunnelBulletState(mode);
     rightOption->SetFunnelBulletState(mode);
 
-    if (mode == EnvValue::HERO_STATE_NORMAL) {
+    if (mode == MODE_STATE_NORMAL) {
         for (const Ref<Funnel>& drone : soulColFunnel)
             drone->gameObject.SetActive(false);
-    } else if (mode != EnvValue::HERO_STATE_DEAD) {
-        Funnel& drone = *soulColFunnel[mode == EnvValue::HERO_STATE_SOUL_COL ? kFirstDrone : kSecondDrone];
+    } else if (mode != MODE_STATE_DEAD) {
+        Funnel& drone = *soulColFunnel[mode == MODE_STATE_SOUL_COLLECT ? kFirstDrone : kSecondDrone];
         drone.gameObject.SetActive(true);
         drone.SetFunnelBulletState(mode);
     }
@@ -102,11 +101,11 @@ void GirlShoot::Shoot(ShotOwner owner)
     rightOption->funnelState = Funnel::kRightOption;
     leftOption->Shoot(owner);
     rightOption->Shoot(owner);
-    if (modeState == EnvValue::HERO_STATE_DEAD)
+    if (modeState == MODE_STATE_DEAD)
         return;
 
-    const bool isCollecting = modeState != EnvValue::HERO_STATE_NORMAL;
-    const bool isSecondCollection = modeState == EnvValue::HERO_STATE_SECOND_SOUL_COL;
+    const bool isCollecting = modeState != MODE_STATE_NORMAL;
+    const bool isSecondCollection = modeState == MODE_STATE_SECOND_COLLECT;
     const auto fire = [&](float x, float y) {
         const HeroShot shot{.from = transform.Position() + Vec3(x, y, 0),
                             .speed = kShotSpeed,

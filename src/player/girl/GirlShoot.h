@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EnvValue.h"
 #include "core/Pausable.h"
 #include "player/shots/HeroShot.h"
 
@@ -19,6 +20,12 @@ public:
     static constexpr int SUB_BULLET_SIDE = 30;   // on its straight part
     static constexpr int SOUL_COL_FUNNEL_MAX_NUM = 4;
 
+    // The values of `modeState`: the mode of the ship that she flies.
+    static constexpr int MODE_STATE_NORMAL = EnvValue::HERO_STATE_NORMAL;
+    static constexpr int MODE_STATE_SOUL_COLLECT = EnvValue::HERO_STATE_SOUL_COL;
+    static constexpr int MODE_STATE_SECOND_COLLECT = EnvValue::HERO_STATE_SECOND_SOUL_COL;
+    static constexpr int MODE_STATE_DEAD = EnvValue::HERO_STATE_DEAD;
+
     // The types of sub-shot.
     static constexpr int kShortWings = 0;
     static constexpr int kFullWings = 1;
@@ -27,7 +34,7 @@ public:
 
     // Makes the drones; nothing else works before it.
     void InitGirlShoot(bool isCoopPlayer);
-    // One of `Ship::MODE_STATE_*`.
+    // One of `MODE_STATE_*`.
     void SetHeroMode(int mode);
 
     void ShootNormal() { Shoot(ShotOwner::Player1); }
@@ -52,7 +59,7 @@ private:
     void Hold();
     void LayOutWings();
 
-    int modeState = 0;
+    int modeState = MODE_STATE_NORMAL;
     Ref<BulletManager> bulletManager;
     Ref<Funnel> leftOption, rightOption;
     std::array<Ref<Funnel>, SOUL_COL_FUNNEL_MAX_NUM> soulColFunnel;

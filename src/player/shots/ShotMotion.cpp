@@ -7,7 +7,9 @@ namespace lf {
 
 Ref<GameObject> PickRandomEnemy()
 {
-    const std::vector<GameObject*> enemies = FindAllWithTag(EnemyBase::kTag);
+    // Kept between calls: the girl's wings aim a hundred feathers in one frame.
+    static std::vector<GameObject*> enemies;
+    FindAllWithTag(EnemyBase::kTag, enemies);
     if (enemies.empty())
         return nullptr;
     return enemies[Random::Below(0, static_cast<int>(enemies.size()))];

@@ -328,6 +328,29 @@ TEST_F(WorldTest, TheActiveObjectsAreThoseOfAWalkOverAllInTheOrderOfMaking)
     EXPECT_THAT(names(), ElementsAre("a", "copy", "part"));
 }
 
+TEST_F(WorldTest, ATagSearchFindsTheActiveOnesOldestFirstAndRefillsItsList)
+{
+    GameObject& first = NewObject("first");
+    GameObject& second = NewObject("second");
+    GameObject& other = NewObject("other");
+    GameObject& asleep = NewObject("asleep");
+    GameObject& hidden = asleep.AddChild("hidden");
+    for (GameObject* object : {&first, &second, &asleep, &hidden})
+        object->tag = "Enemy";
+    other.tag = "Bullet";
+    asleep.SetActive(false);
+    // Woken again, it is listed last among the active ones, but it is still older.
+    first.SetActive(false);
+    first.SetActive(true);
+
+    std::vector<GameObject*> found{&other, &asleep};
+    FindAllWithTag("Enemy", found);
+    EXPECT_THAT(found, ElementsAre(&first, &second));
+    EXPECT_EQ(FindAllWithTag("Enemy"), found);
+    FindAllWithTag("Nothing", found);
+    EXPECT_THAT(found, IsEmpty());
+}
+
 TEST_F(WorldTest, MessagesReachInactiveObjectsOnlyWhenAsked)
 {
     Add("awake");
