@@ -1,6 +1,7 @@
 #include "core/LocalizeManager.h"
 #include "core/audio/BGMPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/credits/CreditsLine.h"
 #include "frontend/credits/CreditsRoll.h"
@@ -53,6 +54,45 @@ TEST_F(CreditsTest, TextsFillColumnsFromTheLeftAndAnUnknownStyleIsOnlyReported)
     EXPECT_FLOAT_EQ(labels[1]->transform.LocalPosition().x, -52);
     RunUntil([] { return FindAllOfType<Label>().empty(); });
     EXPECT_EQ(ActiveSceneName(), "credits");
+}
+
+TEST_F(CreditsTest, AnEventLineLeavesAGapOfOneLineAndPicturesFillColumnsFromTheLeft)
+{
+    world.LoadSceneNow("credits");
+    const Ref<CreditsRoll> roll = FindOfType<CreditsRoll>();
+    roll->credits = "above\n\\event{\"ping\"}\nbelow|\\img{\"lamp\"}";
+    std::vector<std::size_t> labelsAtEvent;
+    roll->eventCallback.Subscribe(*roll, [&](const std::string& name) {
+        EXPECT_EQ(name, "ping");
+        labelsAtEvent.push_back(FindAllOfType<Label>().size());
+    });
+    RunUntil([] { return FindAllOfType<Label>().size() == 2; }, 600);
+    EXPECT_EQ(labelsAtEvent, std::vector<std::size_t>{1}) << "raised once, when its line came";
+
+    const std::vector<Label*> labels = FindAllOfType<Label>();
+    const float line = labels[0]->PreferredHeight() + labels[0]->style.lineSpacing;
+    const float oneFrame = roll->scrollSpeed / 60;
+    EXPECT_NEAR(labels[0]->transform.LocalPosition().y - labels[1]->transform.LocalPosition().y, 2 * line,
+                oneFrame);
+    std::vector<const Image*> rolling;
+    for (const Image* image : FindAllOfType<Image>())
+        if (image->gameObject.Parent() == Ref<GameObject>(roll->gameObject))
+            rolling.push_back(image);
+    ASSERT_EQ(rolling.size(), 1u);
+    EXPECT_FLOAT_EQ(rolling[0]->transform.LocalPosition().x, -roll->size.x / 4) << "the first of two columns";
+    EXPECT_TRUE(TakeError("never end"));
+}
+
+TEST_F(CreditsTest, AtAStandstillNoFurtherLineIsTaken)
+{
+    world.LoadSceneNow("credits");
+    const Ref<CreditsRoll> roll = FindOfType<CreditsRoll>();
+    roll->credits = "one\ntwo";
+    RunFrames();
+    roll->scrollSpeed = 0;
+    RunFrames(600);
+    EXPECT_EQ(FindAllOfType<Label>().size(), 1u);
+    EXPECT_TRUE(TakeError("never end"));
 }
 
 TEST_F(CreditsTest, AfterARunTheyPlayTheEndingToTheFinishAndLeaveNoPlayerBehind)
