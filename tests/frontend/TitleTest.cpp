@@ -183,6 +183,46 @@ TEST_F(TitleTest, CreditsLeaveTheTitleAtOnce)
     EXPECT_EQ(ActiveSceneName(), "credits");
 }
 
+TEST_F(TitleTest, TheChosenHeroLaunchesTheRunOfItsModeThreeSecondsAndABitAfterTheConfirm)
+{
+    const struct {
+        int mode;
+        const char* scene;
+        int soulGaugeMode; // what the launch leaves of a customize answer
+        const char* highScore;
+    } cases[] = {
+        {GAME_MODE_ARCADE, "tutorial", 0, "0"},     {GAME_MODE_BOSSRUSH, "bossRush", 1, "0"},
+        {GAME_MODE_CUSTOMIZE, "gameScene", 1, "0"}, {GAME_MODE_NOVICE, "tutorial", 0, "0"},
+        {GAME_MODE_HARDCORE, "gameScene", 1, "0"},  {GAME_MODE_LOCALCOOP, "gameScene", 1, "777"},
+    };
+    for (const auto& [mode, scene, soulGaugeMode, highScore] : cases) {
+        OpenMainMenu();
+        Choose(); // game start
+        Choose(); // arcade
+        Hit(Key::Enter);
+        NewCharacterSelect& select = *FindOfType<NewCharacterSelect>();
+        RunUntil([&] { return Router().CurrentScreen() == Ref<TitleBase>(select) && select.IsListening(); },
+                 600);
+        RunFrames(2);
+
+        CustomPlayerPrefs::SetInt(PrefKey::GAMEMODE, mode);
+        CustomPlayerPrefs::SetInt(PrefKey::SOULGAUGEMODE, 1);
+        CustomPlayerPrefs::SetString(PrefKey::SCORE, "4321");
+        CustomPlayerPrefs::SetString(PrefKey::COOPHIGHSCORE, "777");
+        IS_COOP_MODE = true;
+        Tap(Key::Enter);
+        RunFrames();
+        const int frames = RunUntil([] { return ActiveSceneName() != "title"; }, 600);
+        EXPECT_EQ(frames, 195) << "0.2 s, 1.5 s and 1.5 s, each counted on from the last";
+        EXPECT_EQ(ActiveSceneName(), scene) << mode;
+        EXPECT_EQ(GetInt(PrefKey::SOULGAUGEMODE), soulGaugeMode) << mode;
+        EXPECT_EQ(CustomPlayerPrefs::GetString(PrefKey::SCORE), "0");
+        EXPECT_EQ(CustomPlayerPrefs::GetString(PrefKey::HIGHSCORE), highScore) << mode;
+        EXPECT_EQ(IS_COOP_MODE, mode == GAME_MODE_LOCALCOOP) << mode;
+        IS_COOP_MODE = false;
+    }
+}
+
 class CustomizeTest : public TitleTest {
 protected:
     void OpenCustomize()
