@@ -249,6 +249,20 @@ TEST_F(CustomizeTest, ThreeAnswersAreStoredAndLeadToCharacterSelect)
     EXPECT_THAT(changes, ElementsAre(TITLE_CHAR_SELECT));
 }
 
+TEST_F(CustomizeTest, AnAnswerStaysStoredWhenBackedOutOfAndEveryQuestionStartsOnItsFirstAnswer)
+{
+    OpenCustomize();
+    Hit(Key::Down); // attacks fill the gauge
+    Hit(Key::Enter);
+    RunFrames(60);
+    Hit(Key::Backspace); // back to the first question
+    RunFrames(60);
+    EXPECT_EQ(GetInt(PrefKey::SOULGAUGEMODE), 1);
+    Hit(Key::Enter); // the first answer is up again
+    EXPECT_EQ(GetInt(PrefKey::SOULGAUGEMODE), 0);
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(CustomizeTest, CancelOnTheFirstQuestionLeavesOnceHoweverOftenItIsPressed)
 {
     OpenCustomize();
