@@ -1,5 +1,7 @@
 #include "core/Difficulty.h"
 #include "core/EnvValue.h"
+#include "core/LocalizeManager.h"
+#include "core/audio/BgmSoundPlayer.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/services/LeaderboardScreen.h"
@@ -7,6 +9,7 @@
 #include "frontend/title/TitleManager.h"
 #include "frontend/title/customize/CustomizeMain.h"
 #include "frontend/title/menu/MainMenuMandara.h"
+#include "frontend/title/options/TitleOption.h"
 #include "frontend/title/scoreboard/ScoreBoard.h"
 #include "frontend/title/scoreboard/ScoreInfo.h"
 #include "frontend/title/select/NewCharacterSelect.h"
@@ -221,6 +224,38 @@ TEST_F(TitleTest, TheChosenHeroLaunchesTheRunOfItsModeThreeSecondsAndABitAfterTh
         EXPECT_EQ(IS_COOP_MODE, mode == GAME_MODE_LOCALCOOP) << mode;
         IS_COOP_MODE = false;
     }
+}
+
+TEST_F(TitleTest, OptionsTakeEffectOnLeavingAndEachVisitStartsOnTheMusicRow)
+{
+    OpenMainMenu();
+    const BgmSoundPlayer& music = *FindOfType<BgmSoundPlayer>();
+    const TitleOption& options = *FindOfType<TitleOption>();
+    const auto visit = [&](std::initializer_list<Key> keys) {
+        Choose(Key::Down);
+        ASSERT_EQ(Menu().MiddleItem(), MENU_TYPE_OPTION);
+        Hit(Key::Enter);
+        RunUntil([&] { return Router().CurrentScreen() == Ref<TitleBase>(*FindOfType<TitleOption>()); }, 300);
+        RunFrames(30);
+        EXPECT_FLOAT_EQ(options.m_bgm->Alpha(), 1);
+        EXPECT_FLOAT_EQ(options.m_sfx->Alpha(), 0.5f) << "only the music row is lit";
+        for (const Key key : keys)
+            Hit(key);
+    };
+    const std::string english = LocalizeManager::GetExplain("GAME_START");
+
+    visit({Key::Right, Key::Up, Key::Left}); // music off, Korean
+    EXPECT_TRUE(music.IsPlay());
+    EXPECT_EQ(LocalizeManager::GetExplain("GAME_START"), english) << "nothing changes before leaving";
+    Hit(Key::Backspace);
+    EXPECT_FALSE(music.IsPlay());
+    EXPECT_NE(LocalizeManager::GetExplain("GAME_START"), english);
+    AwaitMenu();
+
+    visit({Key::Left}); // music on
+    Hit(Key::Backspace);
+    EXPECT_TRUE(music.IsPlay());
+    AwaitMenu();
 }
 
 class CustomizeTest : public TitleTest {
