@@ -70,6 +70,25 @@ protected:
     std::vector<int> changes;
 };
 
+TEST_F(TitleTest, TheParadeTakesAKeyOnlyOnceTheNameIsUpAndPlaysOnceAProcess)
+{
+    ConnectPad();
+    world.LoadSceneNow("title"); // the first of the process
+    const int frames = RunUntil(
+        [&] {
+            Tap(Key::Enter); // every frame, from the first
+            return Router().CurrentScreen() == Ref<TitleBase>(Menu());
+        },
+        900);
+    // The name comes up on the parade's frame 368 and takes 34 frames to fade in.
+    EXPECT_EQ(frames, 403);
+
+    world.RequestScene("title");
+    RunFrames();
+    EXPECT_EQ(RunUntil([&] { return Router().CurrentScreen() == Ref<TitleBase>(Menu()); }, 10), 1)
+        << "no parade, and no key wanted";
+}
+
 TEST_F(TitleTest, BackingOutOfHardcoreGivesTheNextModeItsFourLives)
 {
     OpenMainMenu();
