@@ -7,6 +7,7 @@
 #include "frontend/credits/CreditsRoll.h"
 #include "frontend/credits/TitleCredits.h"
 #include "frontend/tutorial/FakeBullet.h"
+#include "frontend/tutorial/TutoHero.h"
 #include "frontend/tutorial/TutorialManager.h"
 #include "scenes/common/Services.h"
 #include "support/EngineTest.h"
@@ -133,6 +134,40 @@ TEST_F(TutorialTest, LeftAloneItShowsFiveLessonsForTheDeviceInUseAndStartsTheGam
         ConnectPad();
         RunFrames();
     }
+}
+
+TEST_F(TutorialTest, TheDemoShipFiresSevenEveryThirdFrameAndOnlyStoppingPutsItsLasersOut)
+{
+    world.LoadSceneNow("tutorial");
+    RunFrames(); // the script's first lesson waits two seconds
+    TutoHero& ship = *FindOfType<TutoHero>();
+    const auto shots = [] { return FindAllOfType<FakeBullet>(); };
+
+    ship.SetAttackType(TutoHero::Straight);
+    RunFrames();
+    ASSERT_EQ(shots().size(), 7u);
+    std::vector<float> xs;
+    for (const FakeBullet* shot : shots())
+        xs.push_back(shot->transform.Position().x);
+    RunFrames(2);
+    EXPECT_EQ(shots().size(), 7u) << "one volley in three frames";
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        EXPECT_NEAR(shots()[i]->transform.Position().x, xs[i], 1e-5f) << "straight up";
+    EXPECT_NEAR(std::ranges::max(xs) - std::ranges::min(xs), 2.6f, 1e-5f);
+    RunFrames();
+    EXPECT_EQ(shots().size(), 14u);
+
+    const auto lasersOn = [&] {
+        return std::ranges::count_if(ship.m_heroLaser, [](const auto& laser) { return laser->IsActive(); });
+    };
+    ship.SetAttackType(TutoHero::SuperWithLasers);
+    RunFrames();
+    EXPECT_EQ(lasersOn(), 4);
+    ship.SetAttackType(TutoHero::Spread);
+    RunFrames();
+    EXPECT_EQ(lasersOn(), 4) << "another shot leaves them burning";
+    ship.SetAttackType(TutoHero::None);
+    EXPECT_EQ(lasersOn(), 0);
 }
 
 TEST_F(TutorialTest, ItCanBeSkippedByKeyOrTouchButNotInItsFirstTwoSeconds)
