@@ -9,6 +9,7 @@
 #include "frontend/title/TitleManager.h"
 #include "frontend/title/customize/CustomizeMain.h"
 #include "frontend/title/menu/MainMenuMandara.h"
+#include "frontend/title/menu/MandaraMenu.h"
 #include "frontend/title/options/TitleOption.h"
 #include "frontend/title/scoreboard/ScoreBoard.h"
 #include "frontend/title/scoreboard/ScoreInfo.h"
@@ -128,6 +129,30 @@ TEST_F(TitleTest, TheMainLayerOffersStartOptionsCreditsAndScoreAndCancelStaysOnI
     Hit(Key::Backspace);
     EXPECT_TRUE(Menu().IsListening());
     EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(TitleTest, ATurnJumpsTheItemThatWrapsAndLeavesEveryItemInItsOwnSlot)
+{
+    OpenMainMenu();
+    const auto places = [] {
+        std::vector<std::pair<Vec3, float>> found;
+        for (const MandaraMenu* item : FindAllOfType<MandaraMenu>())
+            found.emplace_back(item->transform.Position(), item->transform.LocalScale().x);
+        return found;
+    };
+    const auto before = places();
+    for (const Key key : {Key::Down, Key::Up}) {
+        Tap(key);
+        for (int frame = 0; frame < 40; ++frame) {
+            RunFrames();
+            for (const auto& [place, scale] :
+                 places()) // the two end slots stand high; no glide passes between
+                EXPECT_FALSE(place.y > 0.5f && place.x > -7 && place.x < 2.6f)
+                    << place.x << " in frame " << frame;
+        }
+        AwaitMenu();
+        EXPECT_EQ(places(), before);
+    }
 }
 
 TEST_F(TitleTest, ASwipeOfAFifthOfTheScreenTurnsTheMenuItsWay)
