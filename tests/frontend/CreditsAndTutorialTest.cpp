@@ -1,11 +1,13 @@
 #include "core/LocalizeManager.h"
 #include "core/audio/BGMPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/credits/CreditsLine.h"
 #include "frontend/credits/CreditsRoll.h"
 #include "frontend/credits/TitleCredits.h"
 #include "frontend/tutorial/FakeBullet.h"
+#include "frontend/tutorial/TutoHero.h"
 #include "frontend/tutorial/TutorialManager.h"
 #include "scenes/common/Services.h"
 #include "support/EngineTest.h"
@@ -55,6 +57,45 @@ TEST_F(CreditsTest, TextsFillColumnsFromTheLeftAndAnUnknownStyleIsOnlyReported)
     EXPECT_EQ(ActiveSceneName(), "credits");
 }
 
+TEST_F(CreditsTest, AnEventLineLeavesAGapOfOneLineAndPicturesFillColumnsFromTheLeft)
+{
+    world.LoadSceneNow("credits");
+    const Ref<CreditsRoll> roll = FindOfType<CreditsRoll>();
+    roll->credits = "above\n\\event{\"ping\"}\nbelow|\\img{\"lamp\"}";
+    std::vector<std::size_t> labelsAtEvent;
+    roll->eventCallback.Subscribe(*roll, [&](const std::string& name) {
+        EXPECT_EQ(name, "ping");
+        labelsAtEvent.push_back(FindAllOfType<Label>().size());
+    });
+    RunUntil([] { return FindAllOfType<Label>().size() == 2; }, 600);
+    EXPECT_EQ(labelsAtEvent, std::vector<std::size_t>{1}) << "raised once, when its line came";
+
+    const std::vector<Label*> labels = FindAllOfType<Label>();
+    const float line = labels[0]->PreferredHeight() + labels[0]->style.lineSpacing;
+    const float oneFrame = roll->scrollSpeed / 60;
+    EXPECT_NEAR(labels[0]->transform.LocalPosition().y - labels[1]->transform.LocalPosition().y, 2 * line,
+                oneFrame);
+    std::vector<const Image*> rolling;
+    for (const Image* image : FindAllOfType<Image>())
+        if (image->gameObject.Parent() == Ref<GameObject>(roll->gameObject))
+            rolling.push_back(image);
+    ASSERT_EQ(rolling.size(), 1u);
+    EXPECT_FLOAT_EQ(rolling[0]->transform.LocalPosition().x, -roll->size.x / 4) << "the first of two columns";
+    EXPECT_TRUE(TakeError("never end"));
+}
+
+TEST_F(CreditsTest, AtAStandstillNoFurtherLineIsTaken)
+{
+    world.LoadSceneNow("credits");
+    const Ref<CreditsRoll> roll = FindOfType<CreditsRoll>();
+    roll->credits = "one\ntwo";
+    RunFrames();
+    roll->scrollSpeed = 0;
+    RunFrames(600);
+    EXPECT_EQ(FindAllOfType<Label>().size(), 1u);
+    EXPECT_TRUE(TakeError("never end"));
+}
+
 TEST_F(CreditsTest, AfterARunTheyPlayTheEndingToTheFinishAndLeaveNoPlayerBehind)
 {
     const Ref<BGMPlayer> music = AddBgmPlayer();
@@ -93,6 +134,40 @@ TEST_F(TutorialTest, LeftAloneItShowsFiveLessonsForTheDeviceInUseAndStartsTheGam
         ConnectPad();
         RunFrames();
     }
+}
+
+TEST_F(TutorialTest, TheDemoShipFiresSevenEveryThirdFrameAndOnlyStoppingPutsItsLasersOut)
+{
+    world.LoadSceneNow("tutorial");
+    RunFrames(); // the script's first lesson waits two seconds
+    TutoHero& ship = *FindOfType<TutoHero>();
+    const auto shots = [] { return FindAllOfType<FakeBullet>(); };
+
+    ship.SetAttackType(TutoHero::Straight);
+    RunFrames();
+    ASSERT_EQ(shots().size(), 7u);
+    std::vector<float> xs;
+    for (const FakeBullet* shot : shots())
+        xs.push_back(shot->transform.Position().x);
+    RunFrames(2);
+    EXPECT_EQ(shots().size(), 7u) << "one volley in three frames";
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        EXPECT_NEAR(shots()[i]->transform.Position().x, xs[i], 1e-5f) << "straight up";
+    EXPECT_NEAR(std::ranges::max(xs) - std::ranges::min(xs), 2.6f, 1e-5f);
+    RunFrames();
+    EXPECT_EQ(shots().size(), 14u);
+
+    const auto lasersOn = [&] {
+        return std::ranges::count_if(ship.m_heroLaser, [](const auto& laser) { return laser->IsActive(); });
+    };
+    ship.SetAttackType(TutoHero::SuperWithLasers);
+    RunFrames();
+    EXPECT_EQ(lasersOn(), 4);
+    ship.SetAttackType(TutoHero::Spread);
+    RunFrames();
+    EXPECT_EQ(lasersOn(), 4) << "another shot leaves them burning";
+    ship.SetAttackType(TutoHero::None);
+    EXPECT_EQ(lasersOn(), 0);
 }
 
 TEST_F(TutorialTest, ItCanBeSkippedByKeyOrTouchButNotInItsFirstTwoSeconds)

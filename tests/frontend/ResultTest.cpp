@@ -1,6 +1,7 @@
 #include "core/EnvValue.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "support/EngineTest.h"
+#include "support/Reading.h"
 
 namespace lf {
 namespace {
@@ -47,6 +48,32 @@ TEST_F(ResultTest, TheBonusIsLivesTimesSoulsTimesTheDifficultyFactor)
         RunFrames(5);
         EXPECT_EQ(GetScore(PrefKey::SCORE), 700 + bonus);
     }
+}
+
+TEST_F(ResultTest, ALanternIsLitForEachLifeAndPlayerTwosComeOneStepBehind)
+{
+    const auto lit = [](const char* row) {
+        int count = 0;
+        for (int i = 0; i < 6; ++i)
+            count += Find(row + std::to_string(i)) ? 1 : 0;
+        return count;
+    };
+    const struct {
+        bool isCoop;
+        int lives, coopLives;
+        std::array<int, 2> lanterns;
+    } cases[] = {
+        {false, 3, 0, {3, 0}}, {false, 0, 0, {1, 0}}, {false, 9, 0, {6, 0}},
+        {true, 6, 6, {6, 5}},  {true, 0, 3, {0, 3}},  {true, 2, 0, {2, 0}},
+    };
+    for (const auto& [isCoop, lives, coopLives, lanterns] : cases) {
+        EnvValue::IS_COOP_MODE = isCoop;
+        Open({{"LIFECOUNT", lives}, {"COOPLIFECOUNT", coopLives}, {"SCOREITEMCOUNT", 10}});
+        RunFrames(8 * 60); // all steps of the lanterns are over, and the screen still shows them
+        EXPECT_EQ((std::array{lit("UILife"), lit("CoopLife")}), lanterns) << lives << " and " << coopLives;
+        EXPECT_EQ(Reading(*Find("LifeScore")), std::to_string(10 * (lanterns[0] + lanterns[1])));
+    }
+    EnvValue::IS_COOP_MODE = false;
 }
 
 TEST_F(ResultTest, ModesWithoutAChoiceRestockAndGoOn)

@@ -1,5 +1,7 @@
 #include "core/Difficulty.h"
 #include "core/EnvValue.h"
+#include "core/LocalizeManager.h"
+#include "core/audio/BgmSoundPlayer.h"
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/services/LeaderboardScreen.h"
@@ -7,6 +9,8 @@
 #include "frontend/title/TitleManager.h"
 #include "frontend/title/customize/CustomizeMain.h"
 #include "frontend/title/menu/MainMenuMandara.h"
+#include "frontend/title/menu/MandaraMenu.h"
+#include "frontend/title/options/TitleOption.h"
 #include "frontend/title/scoreboard/ScoreBoard.h"
 #include "frontend/title/scoreboard/ScoreInfo.h"
 #include "frontend/title/select/NewCharacterSelect.h"
@@ -67,6 +71,25 @@ protected:
     std::vector<int> changes;
 };
 
+TEST_F(TitleTest, TheParadeTakesAKeyOnlyOnceTheNameIsUpAndPlaysOnceAProcess)
+{
+    ConnectPad();
+    world.LoadSceneNow("title"); // the first of the process
+    const int frames = RunUntil(
+        [&] {
+            Tap(Key::Enter); // every frame, from the first
+            return Router().CurrentScreen() == Ref<TitleBase>(Menu());
+        },
+        900);
+    // The name comes up on the parade's frame 368 and takes 34 frames to fade in.
+    EXPECT_EQ(frames, 403);
+
+    world.RequestScene("title");
+    RunFrames();
+    EXPECT_EQ(RunUntil([&] { return Router().CurrentScreen() == Ref<TitleBase>(Menu()); }, 10), 1)
+        << "no parade, and no key wanted";
+}
+
 TEST_F(TitleTest, BackingOutOfHardcoreGivesTheNextModeItsFourLives)
 {
     OpenMainMenu();
@@ -106,6 +129,30 @@ TEST_F(TitleTest, TheMainLayerOffersStartOptionsCreditsAndScoreAndCancelStaysOnI
     Hit(Key::Backspace);
     EXPECT_TRUE(Menu().IsListening());
     EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(TitleTest, ATurnJumpsTheItemThatWrapsAndLeavesEveryItemInItsOwnSlot)
+{
+    OpenMainMenu();
+    const auto places = [] {
+        std::vector<std::pair<Vec3, float>> found;
+        for (const MandaraMenu* item : FindAllOfType<MandaraMenu>())
+            found.emplace_back(item->transform.Position(), item->transform.LocalScale().x);
+        return found;
+    };
+    const auto before = places();
+    for (const Key key : {Key::Down, Key::Up}) {
+        Tap(key);
+        for (int frame = 0; frame < 40; ++frame) {
+            RunFrames();
+            for (const auto& [place, scale] :
+                 places()) // the two end slots stand high; no glide passes between
+                EXPECT_FALSE(place.y > 0.5f && place.x > -7 && place.x < 2.6f)
+                    << place.x << " in frame " << frame;
+        }
+        AwaitMenu();
+        EXPECT_EQ(places(), before);
+    }
 }
 
 TEST_F(TitleTest, ASwipeOfAFifthOfTheScreenTurnsTheMenuItsWay)
@@ -183,6 +230,78 @@ TEST_F(TitleTest, CreditsLeaveTheTitleAtOnce)
     EXPECT_EQ(ActiveSceneName(), "credits");
 }
 
+TEST_F(TitleTest, TheChosenHeroLaunchesTheRunOfItsModeThreeSecondsAndABitAfterTheConfirm)
+{
+    const struct {
+        int mode;
+        const char* scene;
+        int soulGaugeMode; // what the launch leaves of a customize answer
+        const char* highScore;
+    } cases[] = {
+        {GAME_MODE_ARCADE, "tutorial", 0, "0"},     {GAME_MODE_BOSSRUSH, "bossRush", 1, "0"},
+        {GAME_MODE_CUSTOMIZE, "gameScene", 1, "0"}, {GAME_MODE_NOVICE, "tutorial", 0, "0"},
+        {GAME_MODE_HARDCORE, "gameScene", 1, "0"},  {GAME_MODE_LOCALCOOP, "gameScene", 1, "777"},
+    };
+    for (const auto& [mode, scene, soulGaugeMode, highScore] : cases) {
+        OpenMainMenu();
+        Choose(); // game start
+        Choose(); // arcade
+        Hit(Key::Enter);
+        NewCharacterSelect& select = *FindOfType<NewCharacterSelect>();
+        RunUntil([&] { return Router().CurrentScreen() == Ref<TitleBase>(select) && select.IsListening(); },
+                 600);
+        RunFrames(2);
+
+        CustomPlayerPrefs::SetInt(PrefKey::GAMEMODE, mode);
+        CustomPlayerPrefs::SetInt(PrefKey::SOULGAUGEMODE, 1);
+        CustomPlayerPrefs::SetString(PrefKey::SCORE, "4321");
+        CustomPlayerPrefs::SetString(PrefKey::COOPHIGHSCORE, "777");
+        IS_COOP_MODE = true;
+        Tap(Key::Enter);
+        RunFrames();
+        const int frames = RunUntil([] { return ActiveSceneName() != "title"; }, 600);
+        EXPECT_EQ(frames, 195) << "0.2 s, 1.5 s and 1.5 s, each counted on from the last";
+        EXPECT_EQ(ActiveSceneName(), scene) << mode;
+        EXPECT_EQ(GetInt(PrefKey::SOULGAUGEMODE), soulGaugeMode) << mode;
+        EXPECT_EQ(CustomPlayerPrefs::GetString(PrefKey::SCORE), "0");
+        EXPECT_EQ(CustomPlayerPrefs::GetString(PrefKey::HIGHSCORE), highScore) << mode;
+        EXPECT_EQ(IS_COOP_MODE, mode == GAME_MODE_LOCALCOOP) << mode;
+        IS_COOP_MODE = false;
+    }
+}
+
+TEST_F(TitleTest, OptionsTakeEffectOnLeavingAndEachVisitStartsOnTheMusicRow)
+{
+    OpenMainMenu();
+    const BgmSoundPlayer& music = *FindOfType<BgmSoundPlayer>();
+    const TitleOption& options = *FindOfType<TitleOption>();
+    const auto visit = [&](std::initializer_list<Key> keys) {
+        Choose(Key::Down);
+        ASSERT_EQ(Menu().MiddleItem(), MENU_TYPE_OPTION);
+        Hit(Key::Enter);
+        RunUntil([&] { return Router().CurrentScreen() == Ref<TitleBase>(*FindOfType<TitleOption>()); }, 300);
+        RunFrames(30);
+        EXPECT_FLOAT_EQ(options.m_bgm->Alpha(), 1);
+        EXPECT_FLOAT_EQ(options.m_sfx->Alpha(), 0.5f) << "only the music row is lit";
+        for (const Key key : keys)
+            Hit(key);
+    };
+    const std::string english = LocalizeManager::GetExplain("GAME_START");
+
+    visit({Key::Right, Key::Up, Key::Left}); // music off, Korean
+    EXPECT_TRUE(music.IsPlay());
+    EXPECT_EQ(LocalizeManager::GetExplain("GAME_START"), english) << "nothing changes before leaving";
+    Hit(Key::Backspace);
+    EXPECT_FALSE(music.IsPlay());
+    EXPECT_NE(LocalizeManager::GetExplain("GAME_START"), english);
+    AwaitMenu();
+
+    visit({Key::Left}); // music on
+    Hit(Key::Backspace);
+    EXPECT_TRUE(music.IsPlay());
+    AwaitMenu();
+}
+
 class CustomizeTest : public TitleTest {
 protected:
     void OpenCustomize()
@@ -207,6 +326,20 @@ TEST_F(CustomizeTest, ThreeAnswersAreStoredAndLeadToCharacterSelect)
     EXPECT_EQ(GetInt(PrefKey::SECOND_SOULCOL_GAUGE_MODE), 0);
     EXPECT_EQ(GetInt(PrefKey::LIFETYPEMODE), 0);
     EXPECT_THAT(changes, ElementsAre(TITLE_CHAR_SELECT));
+}
+
+TEST_F(CustomizeTest, AnAnswerStaysStoredWhenBackedOutOfAndEveryQuestionStartsOnItsFirstAnswer)
+{
+    OpenCustomize();
+    Hit(Key::Down); // attacks fill the gauge
+    Hit(Key::Enter);
+    RunFrames(60);
+    Hit(Key::Backspace); // back to the first question
+    RunFrames(60);
+    EXPECT_EQ(GetInt(PrefKey::SOULGAUGEMODE), 1);
+    Hit(Key::Enter); // the first answer is up again
+    EXPECT_EQ(GetInt(PrefKey::SOULGAUGEMODE), 0);
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(CustomizeTest, CancelOnTheFirstQuestionLeavesOnceHoweverOftenItIsPressed)

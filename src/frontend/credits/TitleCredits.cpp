@@ -21,10 +21,12 @@ bool PlayerWantsOut()
            player.WasPressed(Action::Pause) || std::ranges::any_of(Input::Touches(), hasEnded);
 }
 
-void DestroyObjectOf(Ref<Component> kept)
+template <class T>
+void DestroyObjectOf(Ref<T>& kept)
 {
     if (kept)
         Destroy(kept->gameObject);
+    kept = nullptr;
 }
 
 } // namespace

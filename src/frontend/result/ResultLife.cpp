@@ -9,42 +9,57 @@
 
 namespace lf {
 
-void ResultLife::Lives::ShowNext()
-{
-    if (shown < std::min(count, LIFE_COUNT))
-        icons[shown++]->SetActive(true);
-}
-
 void ResultLife::Start()
 {
     for (int i = 0; i < LIFE_COUNT; ++i) {
-        m_lives.icons[i] = FindChild("UILife" + std::to_string(i));
-        m_coopLives.icons[i] = FindChild("CoopLife" + std::to_string(i));
+        m_lifeArray[i] = FindChild("UILife" + std::to_string(i));
+        m_coopLifeArray[i] = FindChild("CoopLife" + std::to_string(i));
     }
     m_soulCount = std::max(CustomPlayerPrefs::GetInt(PrefKey::SCOREITEMCOUNT), 0);
-    m_lives.count = CustomPlayerPrefs::GetInt(PrefKey::LIFECOUNT);
+    m_lifeCount = CustomPlayerPrefs::GetInt(PrefKey::LIFECOUNT);
     if (EnvValue::IS_COOP_MODE)
-        m_coopLives.count = CustomPlayerPrefs::GetInt(PrefKey::COOPLIFECOUNT);
+        m_coopLifeCount = CustomPlayerPrefs::GetInt(PrefKey::COOPLIFECOUNT);
     else
-        m_lives.count = std::max(m_lives.count, 1);
+        m_lifeCount = std::max(m_lifeCount, 1);
 }
 
-// Player 2's row runs one beat behind, so its sixth lantern never gets a turn.
+void ResultLife::ShowLifeScore()
+{
+    m_totalLifeScore = std::uint64_t(m_soulCount) * std::uint64_t(m_lifeIndex + m_coopLifeIndex);
+    m_lifeScore->SetNumber(m_totalLifeScore);
+}
+
+// A step every 0.2 s. Player 2's row runs one step behind, so its sixth lantern never gets a turn.
 Routine ResultLife::ProcessLifeScore()
 {
     constexpr float kBeat = 0.2f;
+    constexpr int kLastShowingStep = LIFE_COUNT;
 
-    co_await WaitPast(kBeat);
-    m_lives.ShowNext();
-    m_lifeScore->gameObject.SetActive(true);
-
-    for (int beat = 1; beat <= LIFE_COUNT; ++beat) {
+    for (int step = 0;;) {
         co_await WaitPast(kBeat);
-        if (beat > 1) {
-            m_lives.ShowNext();
-            m_coopLives.ShowNext();
+        if (step == 0) {
+            if (m_lifeCount > 0)
+                m_lifeArray[m_lifeIndex++]->SetActive(true);
+            m_lifeScore->gameObject.SetActive(true);
+        } else if (step == 1) {
+            ShowLifeScore();
+        } else if (step <= kLastShowingStep) {
+            const bool isOneLit = m_lifeIndex < std::min(m_lifeCount, LIFE_COUNT);
+            const bool isTwoLit = m_coopLifeIndex < std::min(m_coopLifeCount, LIFE_COUNT);
+            if (!isOneLit && !isTwoLit) {
+                step = LIFE_RESULT_LAST_INDEX;
+                continue;
+            }
+            if (isOneLit)
+                m_lifeArray[m_lifeIndex++]->SetActive(true);
+            if (isTwoLit)
+                m_coopLifeArray[m_coopLifeIndex++]->SetActive(true);
+            ShowLifeScore();
+        } else {
+            ShowLifeScore();
+            co_return;
         }
-        m_lifeScore->SetNumber(std::uint64_t(m_soulCount) * (m_lives.shown + m_coopLives.shown));
+        step = step < kLastShowingStep ? step + 1 : LIFE_RESULT_LAST_INDEX;
     }
 }
 

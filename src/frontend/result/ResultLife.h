@@ -13,29 +13,29 @@ class NewNumbers;
 class ResultLife final : public Component {
 public:
     static constexpr int LIFE_COUNT = 6;
+    // The step that shows the number once more and ends.
+    static constexpr int LIFE_RESULT_LAST_INDEX = 100;
 
     Ref<NewNumbers> m_lifeScore;
 
     void StartLifeScore() { StartRoutine(ProcessLifeScore()); }
 
 private:
-    // One player's row.
-    struct Lives {
-        std::array<Ref<GameObject>, LIFE_COUNT> icons;
-        int count = 0;
-        int shown = 0;
-
-        // Does nothing once all are lit.
-        void ShowNext();
-    };
-
     void Start() override;
 
     Routine ProcessLifeScore();
+    // Shows the number for the icons lit so far.
+    void ShowLifeScore();
 
-    Lives m_lives;
-    Lives m_coopLives;
+    std::array<Ref<GameObject>, LIFE_COUNT> m_lifeArray;
+    std::array<Ref<GameObject>, LIFE_COUNT> m_coopLifeArray;
+    int m_lifeCount = 0;
+    int m_coopLifeCount = 0;
     int m_soulCount = 0;
+    std::uint64_t m_totalLifeScore = 0;
+    // The icons lit so far, of each player.
+    int m_lifeIndex = 0;
+    int m_coopLifeIndex = 0;
 };
 
 } // namespace lf

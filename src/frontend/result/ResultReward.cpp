@@ -20,6 +20,10 @@ void ResultReward::Start()
 {
     m_back =
         FindChild<SpriteRenderer>("StageBack" + std::to_string(CustomPlayerPrefs::GetInt(PrefKey::STAGENUM)));
+    if (m_back)
+        m_backColor = m_back->color;
+    m_lifeCount = CustomPlayerPrefs::GetInt(PrefKey::LIFECOUNT);
+    m_bombCount = CustomPlayerPrefs::GetInt(PrefKey::BOMBCOUNT);
     m_control->ExternalControllerConnectedStatusChange.Subscribe(*this,
                                                                  &ResultReward::ControllerStatusChanged);
 }
@@ -39,18 +43,19 @@ void ResultReward::ShowReward()
 
 Routine ResultReward::FadeBackIn()
 {
-    while (m_back->color.a < 1) {
+    while (m_backColor.a < 1) {
         co_await NextFrame();
-        m_back->color.a += 0.005f;
+        m_backColor.a += 0.005f;
+        m_back->color = m_backColor;
     }
 }
 
 Routine ResultReward::DarkenBack()
 {
-    while (m_back->color.r > 0.2f) {
+    while (m_backColor.r > 0.2f) {
         co_await NextFrame();
-        Color& color = m_back->color;
-        color = {color.r - 0.02f, color.g - 0.02f, color.b - 0.02f, color.a};
+        m_backColor = {m_backColor.r - 0.02f, m_backColor.g - 0.02f, m_backColor.b - 0.02f, m_backColor.a};
+        m_back->color = m_backColor;
     }
 }
 
@@ -114,8 +119,10 @@ void ResultReward::SelectReward(int rewardId)
     const Ref<DirectionObject> card = isLife ? m_textLife : m_textSoulAttack;
     card->GetComponent<SpriteRenderer>()->material.picture = isLife ? m_LifeSelected : m_SoulAttackSelected;
 
-    const char* key = isLife ? PrefKey::LIFECOUNT : PrefKey::BOMBCOUNT;
-    CustomPlayerPrefs::SetInt(key, Replenished(CustomPlayerPrefs::GetInt(key)));
+    if (isLife)
+        CustomPlayerPrefs::SetInt(PrefKey::LIFECOUNT, m_lifeCount = Replenished(m_lifeCount));
+    else
+        CustomPlayerPrefs::SetInt(PrefKey::BOMBCOUNT, m_bombCount = Replenished(m_bombCount));
 
     m_blackBack->StartAlpha(true, 0.01f);
     StartRoutine(StartGameScene());

@@ -41,8 +41,12 @@ private:
     std::optional<int> ReadChoice();
     Routine StartGameScene();
 
-    Ref<SpriteRenderer> m_back; // absent for a stage that has none
     int m_selectReward = REWARD_BOMB;
+    // As they were when the screen opened.
+    int m_lifeCount = 0;
+    int m_bombCount = 0;
+    Ref<SpriteRenderer> m_back; // absent for a stage that has none
+    Color m_backColor;
 };
 
 } // namespace lf

@@ -4,8 +4,8 @@
 #include "core/tween/DirectionObject.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
-#include "frontend/WaitPast.h"
 #include "frontend/tutorial/TutoHero.h"
 
 namespace lf {
@@ -19,17 +19,21 @@ constexpr float kFullGauge = 100;
 void TutorialManager::Start()
 {
     Time::SetTargetFrameRate(60);
+    m_time = Time::Now();
     m_fadeOut->StartAlpha(false, kCoverSpeed);
-    UpdateExternalControllerStatus(Input::Player(0).PadCount() > 0);
-    StartRoutine(ProcessTutorial());
+    keyZ = m_keyZ;
+    keyX = m_keyX;
+    keyC = m_keyC;
+    m_playerInput = &Input::Player(0);
+    UpdateExternalControllerStatus(m_playerInput->PadCount() > 0);
 }
 
 void TutorialManager::UpdateExternalControllerStatus(bool status)
 {
     m_externalControllerConnected = status;
-    keyZ.picture = status ? m_keyZ : m_touchZ;
-    keyX.picture = status ? m_keyX : m_touchX;
-    keyC.picture = status ? m_keyC : m_touchC;
+    keyZ = status ? m_keyZ : m_touchZ;
+    keyX = status ? m_keyX : m_touchX;
+    keyC = status ? m_keyC : m_touchC;
     for (const Ref<SpriteRenderer>& key : {m_keyZ, m_keyX, m_keyC})
         key->gameObject.SetActive(status);
 }
@@ -42,103 +46,150 @@ void TutorialManager::SetText(int textNum)
 
 void TutorialManager::KeyProcess()
 {
-    if (m_canSkip && (Input::Player(0).WasPressed(Action::Pause) || Input::WasReleased(Key::Escape)))
+    if (m_tutoState > 0 && (m_playerInput->WasPressed(Action::Pause) || Input::WasReleased(Key::Escape)))
         StartRoutine(GoGameScene());
 }
 
-Routine TutorialManager::ProcessTutorial()
+bool TutorialManager::IsWaitOver(float seconds) const
 {
-    co_await WaitPast(2);
-    m_canSkip = true;
-    co_await TeachShots();
-    co_await WaitPast(2);
-    co_await TeachGrazing();
-    co_await WaitPast(2);
-    co_await TeachSoulCollect();
-    co_await WaitPast(2);
-    co_await TeachSecondCollect();
-    co_await WaitPast(5);
-    co_await GoGameScene();
+    return Time::Now() > m_time + seconds + 2 * Time::kTolerance;
 }
 
-Routine TutorialManager::TeachShots()
+void TutorialManager::NextStep(bool isKeepingTime)
 {
-    Blink(keyZ);
-    SetText(0);
-    co_await WaitPast(1);
-    m_tutoHero->SetAttackType(TutoHero::Spread);
-    co_await WaitPast(4);
-
-    if (!m_externalControllerConnected)
-        keyZ.isBlinking = false;
-    Blink(keyX);
-    SetText(1);
-    co_await WaitPast(1);
-    m_tutoHero->SetAttackType(TutoHero::Straight);
-    co_await WaitPast(4);
-
-    m_tutoHero->SetAttackType(TutoHero::None);
-    keyZ.isBlinking = keyX.isBlinking = false;
-    if (m_externalControllerConnected)
-        keyZ.picture->color = keyX.picture->color = m_halfColor;
+    ++m_tutoState;
+    if (!isKeepingTime)
+        m_time = Time::Now();
 }
 
-Routine TutorialManager::TeachGrazing()
+// Shots, grazing, the soul collect and the second collect, each with its text; then the game.
+void TutorialManager::ProcessTutorial()
 {
-    StartRoutine(MoveEnemyCoroutine());
-    SetText(2);
-    co_await WaitPast(4);
-    for (SetGauge(m_gauge + 2); m_gauge < kFullGauge; SetGauge(m_gauge + 2))
-        co_await NextFrame();
-}
-
-Routine TutorialManager::TeachSoulCollect()
-{
-    Blink(keyC);
-    if (m_externalControllerConnected)
-        Blink(keyZ);
-    m_tutoHero->SetAttackType(TutoHero::Super);
-    m_enemyBullet->transform.SetXY({999, 999});
-    SetText(3);
-    for (; m_gauge >= 50; SetGauge(m_gauge - 0.4f))
-        co_await NextFrame();
-
-    keyZ.isBlinking = keyC.isBlinking = false;
-    m_tutoHero->SetAttackType(TutoHero::None);
-    for (; m_gauge >= 10; SetGauge(m_gauge - 0.2f))
-        co_await NextFrame();
-    if (m_externalControllerConnected)
-        Blink(keyC);
-}
-
-Routine TutorialManager::TeachSecondCollect()
-{
-    Destroy(m_uiBomb);
-    keyC.picture->color = m_halfColor;
-    SetGauge(kFullGauge);
-    keyC.isBlinking = false;
-    Blink(m_externalControllerConnected ? keyZ : keyC);
-    m_tutoHero->SetAttackType(TutoHero::SuperWithLasers);
-    SetText(4);
-    for (; m_gauge > 0; SetGauge(m_gauge - 0.2f))
-        co_await NextFrame();
-
-    m_tutoHero->SetAttackType(TutoHero::None);
-    m_tutoHero->SetAttackType(TutoHero::Spread);
+    switch (m_tutoState) {
+    case 0:
+        if (!IsWaitOver(2))
+            return;
+        Blink(KEY_Z);
+        SetText(0);
+        return NextStep();
+    case 1:
+        if (!IsWaitOver(1))
+            return;
+        m_tutoHero->SetAttackType(TutoHero::Spread);
+        return NextStep();
+    case 2:
+        if (!IsWaitOver(4))
+            return;
+        if (!m_externalControllerConnected)
+            m_keyLoopZ = false;
+        Blink(KEY_X);
+        SetText(1);
+        return NextStep();
+    case 3:
+        if (!IsWaitOver(1))
+            return;
+        m_tutoHero->SetAttackType(TutoHero::Straight);
+        return NextStep();
+    case 4:
+        if (!IsWaitOver(4))
+            return;
+        m_tutoHero->SetAttackType(TutoHero::None);
+        m_keyLoopZ = m_keyLoopX = false;
+        if (m_externalControllerConnected)
+            keyZ->color = keyX->color = m_halfColor;
+        return NextStep();
+    case 5:
+        if (!IsWaitOver(2))
+            return;
+        StartRoutine(MoveEnemyCoroutine());
+        SetText(2);
+        return NextStep();
+    case 6:
+        if (!IsWaitOver(4))
+            return;
+        SetGauge(m_gauge + 2);
+        if (m_gauge >= kFullGauge)
+            NextStep();
+        return;
+    case 7:
+        if (!IsWaitOver(2))
+            return;
+        Blink(KEY_C);
+        if (m_externalControllerConnected)
+            Blink(KEY_Z);
+        m_tutoHero->SetAttackType(TutoHero::Super);
+        m_enemyBullet->transform.SetXY({999, 999});
+        SetText(3);
+        return NextStep(true);
+    case 8:
+        SetGauge(m_gauge - 0.4f);
+        if (m_gauge < 50) {
+            m_keyLoopZ = m_keyLoopC = false;
+            m_tutoHero->SetAttackType(TutoHero::None);
+            NextStep(true);
+        }
+        return;
+    case 9:
+        SetGauge(m_gauge - 0.2f);
+        if (m_gauge < 10) {
+            if (m_externalControllerConnected)
+                Blink(KEY_C);
+            NextStep();
+        }
+        return;
+    case 10:
+        if (!IsWaitOver(2))
+            return;
+        Destroy(m_uiBomb);
+        keyC->color = m_halfColor;
+        SetGauge(kFullGauge);
+        if (m_externalControllerConnected) {
+            m_keyLoopC = false;
+            Blink(KEY_Z);
+        } else {
+            Blink(KEY_C);
+        }
+        m_tutoHero->SetAttackType(TutoHero::SuperWithLasers);
+        SetText(4);
+        return NextStep(true);
+    case 11:
+        SetGauge(m_gauge - 0.2f);
+        if (m_gauge <= 0) {
+            m_tutoHero->SetAttackType(TutoHero::None);
+            m_tutoHero->SetAttackType(TutoHero::Spread);
+            NextStep();
+        }
+        return;
+    case 12:
+        if (!IsWaitOver(5))
+            return;
+        StartRoutine(GoGameScene());
+        m_tutoState = 13;
+        return;
+    default:
+        return;
+    }
 }
 
 // Keys stay on show between lessons; gestures vanish.
-Routine TutorialManager::KeyCoroutine(Hint* hint)
+Routine TutorialManager::KeyCoroutine(int type)
 {
-    hint->isBlinking = true;
-    for (double activeTime = Time::Now(); hint->isBlinking; co_await NextFrame()) {
+    bool* isBlinking = type == KEY_Z   ? &m_keyLoopZ
+                       : type == KEY_X ? &m_keyLoopX
+                       : type == KEY_C ? &m_keyLoopC
+                                       : nullptr;
+    if (!isBlinking)
+        co_return;
+    const Ref<SpriteRenderer> picture = type == KEY_Z ? keyZ : type == KEY_X ? keyX : keyC;
+    *isBlinking = true;
+    for (double activeTime = Time::Now(); *isBlinking; co_await NextFrame()) {
         if (Time::Now() > activeTime + 0.5 + Time::kTolerance) {
-            hint->picture->color = hint->picture->color.a < 1 ? m_orgColor : m_halfColor;
+            picture->color = picture->color.a < 1 ? m_orgColor : m_halfColor;
             activeTime = Time::Now();
         }
     }
     if (!m_externalControllerConnected)
-        hint->picture->color = m_orgColor.WithAlpha(0);
+        picture->color = m_orgColor.WithAlpha(0);
 }
 
 // The enemy dips into view, drops one bullet beside the ship and withdraws.

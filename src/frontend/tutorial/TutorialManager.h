@@ -5,6 +5,7 @@
 namespace lf {
 
 class DirectionObject;
+class InputPlayer;
 class Label;
 class SpriteRenderer;
 class TutoHero;
@@ -30,32 +31,39 @@ public:
     void SetText(int textNum);
 
 private:
-    // The picture of a key, or of the gesture that stands for it.
-    struct Hint {
-        Ref<SpriteRenderer> picture;
-        bool isBlinking = false;
-    };
+    // The pictures that blink: 1 Z, 2 X, 3 C.
+    enum KeyType { KEY_Z = 1, KEY_X, KEY_C };
 
     void Start() override;
-    void Update() override { KeyProcess(); }
+    void Update() override
+    {
+        KeyProcess();
+        ProcessTutorial();
+    }
 
     void KeyProcess();
-
-    Routine ProcessTutorial();
-    Routine TeachShots();
-    Routine TeachGrazing();
-    Routine TeachSoulCollect();
-    Routine TeachSecondCollect();
-
-    void Blink(Hint& hint) { StartRoutine(KeyCoroutine(&hint)); }
-    Routine KeyCoroutine(Hint* hint);
-    Routine MoveEnemyCoroutine();
-    Routine GoGameScene();
+    // One step of the script a frame.
+    void ProcessTutorial();
+    // Whether `seconds` have passed since the present wait began.
+    bool IsWaitOver(float seconds) const;
+    // On to the next step, whose wait begins now unless `isKeepingTime`.
+    void NextStep(bool isKeepingTime = false);
     void SetGauge(float gauge);
 
-    Hint keyZ, keyX, keyC;
+    void Blink(KeyType type) { StartRoutine(KeyCoroutine(type)); }
+    Routine KeyCoroutine(int type);
+    Routine MoveEnemyCoroutine();
+    Routine GoGameScene();
+
+    int m_tutoState = 0;
+    double m_time = 0;
+    bool m_keyLoopC = false;
+    bool m_keyLoopX = false;
+    bool m_keyLoopZ = false;
     float m_gauge = 0;
-    bool m_canSkip = false;
+    // The pictures in use: of keys with a pad, of gestures without.
+    Ref<SpriteRenderer> keyZ, keyX, keyC;
+    const InputPlayer* m_playerInput = nullptr;
     bool m_externalControllerConnected = false;
 };
 

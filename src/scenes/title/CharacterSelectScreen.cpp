@@ -21,6 +21,9 @@ struct PosterPlan {
     Vec2 nameEng;
 };
 
+// Where each hero's cloud bank stands, with the bar for the confirm button at its foot.
+constexpr Vec2 kBasePlace{0, -4.6f};
+
 constexpr PosterPlan kZivuvir{"zivuvir", {-0.53f, 2.43f}, {-12, -1.23f}, {1, 13}, {2.34f, -5.01f}};
 constexpr PosterPlan kGirl{"girl", {0.6f, 4.63f}, {12, -3.43f}, {-1.07f, 13}, {-2.03f, -3.8f}};
 
@@ -40,7 +43,7 @@ NewCharacterSelect::Poster AddPoster(GameObject& screen, const PosterPlan& plan)
         .nameEng =
             AddShown(screen, hero + "NameEng", "select/names/" + hero + "_eng", plan.nameEng, kOrder + 3),
         .back = AddFaded(screen, hero + "Back", "select/" + hero + "_back", kViewCentre, kOrder),
-        .base = AddFaded(screen, hero + "Base", "select/" + hero + "_base", {0, -4.6f}, kOrder + 2),
+        .base = AddFaded(screen, hero + "Base", "select/" + hero + "_base", kBasePlace, kOrder + 2),
     };
 }
 
@@ -64,10 +67,24 @@ void AddCharacterSelect(const TitleSet& set, ScoreManager& scores)
     select.m_mainUI = set.decoration;
     select.m_door = set.door;
     select.m_background = set.background;
-    select.m_posters = {AddPoster(object, kZivuvir), AddPoster(object, kGirl)};
+    const NewCharacterSelect::Poster zivuvir = AddPoster(object, kZivuvir);
+    select.m_zivuvirPic = zivuvir.pic;
+    select.m_zivuvirBack = zivuvir.back;
+    select.m_zivuvirBase = zivuvir.base;
+    select.m_zivuvirNameHan = zivuvir.nameHan;
+    select.m_zivuvirNameEng = zivuvir.nameEng;
+    const NewCharacterSelect::Poster girl = AddPoster(object, kGirl);
+    select.m_girlePic = girl.pic;
+    select.m_girlBack = girl.back;
+    select.m_girlBase = girl.base;
+    select.m_girlNameHan = girl.nameHan;
+    select.m_girlNameEng = girl.nameEng;
     select.m_arrowLeft = addControl("arrow_left", Action::Left, {-4.6f, 0.4f}, kArrowArea);
     select.m_arrowRight = addControl("arrow_right", Action::Right, {4.6f, 0.4f}, kArrowArea);
     select.m_confirm = addControl("confirm", Action::Enter, kConfirmPlace, kConfirmArea);
+    // While the button is up, a copy of the bar under it hides the name plates that slide through it.
+    AddSpriteChild(select.m_confirm->gameObject, "band", "select/band", {kBasePlace - kConfirmPlace, 0},
+                   {.order = TitlePlane::Posters + 4});
     select.confirmSelected = FindPicture("select/controls/confirm_pressed");
     select.m_arrowBack = set.backArrow;
     select.m_screenFadeOut = AddFaded(object, "screenFadeOut", "title/cover", kViewCentre, TitlePlane::Cover);

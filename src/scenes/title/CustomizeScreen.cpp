@@ -68,9 +68,9 @@ void AddCustomize(const TitleSet& set, GameObject& layout)
     customize.m_fadeOut = set.backdrop;
     customize.m_arrowBack = set.backArrow;
     customize.m_titleBg = addHeading("title", {0, 7.1f});
-    customize.m_headings = {addHeading("soul_gauge", kMandalaCentre),
-                            addHeading("second_collection", kMandalaCentre),
-                            addHeading("life_type", kMandalaCentre)};
+    customize.m_soulColGauge = addHeading("soul_gauge", kMandalaCentre);
+    customize.m_secondSoulCol = addHeading("second_collection", kMandalaCentre);
+    customize.m_lifeType = addHeading("life_type", kMandalaCentre);
     customize.m_customizeMenuArray = {AddAnswer(object, layout, Action::Right),
                                       AddAnswer(object, layout, Action::Left)};
     customize.m_confirm =

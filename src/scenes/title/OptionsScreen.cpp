@@ -29,13 +29,21 @@ void AddOptions(const TitleSet& set, GameObject& layout)
     options.m_lobbyBGM = set.music;
     options.m_arrowBack = set.backArrow;
     options.m_optionTitle = addPart("heading", 6.2f);
-    options.m_backings = {addPart("music_backing", 3.7f), addPart("sound_backing", 1),
-                          addPart("language_backing", -2.4f), addPart("language_inlay", -2.95f)};
-    options.m_labels = {addPart("music", 4.25f), addPart("sound", 1.55f), addPart("language", -1.15f)};
-    options.m_switches[TitleOption::MusicRow] = {addMark("on", 3.25f), addMark("off", 3.25f)};
-    options.m_switches[TitleOption::EffectsRow] = {addMark("on", 0.55f), addMark("off", 0.55f)};
-    options.m_languages = {addMark("english", -2.4f), addMark("chinese", -2.4f), addMark("japanese", -3.5f),
-                           addMark("korean", -3.5f)};
+    options.m_bgmBlack = addPart("music_backing", 3.7f);
+    options.m_sfxBlack = addPart("sound_backing", 1);
+    options.m_langBlack = addPart("language_backing", -2.4f);
+    options.m_langBlack1 = addPart("language_inlay", -2.95f);
+    options.m_bgm = addPart("music", 4.25f);
+    options.m_sfx = addPart("sound", 1.55f);
+    options.m_subtitle = addPart("language", -1.15f);
+    options.m_bgmOn = addMark("on", 3.25f);
+    options.m_bgmOff = addMark("off", 3.25f);
+    options.m_sfxOn = addMark("on", 0.55f);
+    options.m_sfxOff = addMark("off", 0.55f);
+    options.m_langEng = addMark("english", -2.4f);
+    options.m_langChn = addMark("chinese", -2.4f);
+    options.m_langJpn = addMark("japanese", -3.5f);
+    options.m_langKor = addMark("korean", -3.5f);
     set.manager.m_option = options;
 }
 

@@ -11,32 +11,26 @@
 namespace lf {
 namespace {
 
-struct Rule {
-    const char* key;
-    int answers[CustomizeMain::CUSTOMIZE_MENU_COUNT];
-};
-
-constexpr Rule kRules[CustomizeMain::QuestionCount] = {
-    {PrefKey::SOULGAUGEMODE, {CustomizeMain::MENU_NAME_GRAZE, CustomizeMain::MENU_NAME_ATTACK}},
-    {PrefKey::SECOND_SOULCOL_GAUGE_MODE, {CustomizeMain::MENU_NAME_BOMB, CustomizeMain::MENU_NAME_GAUGE}},
-    {PrefKey::LIFETYPEMODE, {CustomizeMain::MENU_NAME_HP, CustomizeMain::MENU_NAME_COUNT}},
-};
+// The setting that each question writes: 0 for the first answer, 1 for the second.
+constexpr const char* kSettingKeys[CustomizeMain::QuestionCount] = {
+    PrefKey::SOULGAUGEMODE, PrefKey::SECOND_SOULCOL_GAUGE_MODE, PrefKey::LIFETYPEMODE};
 
 } // namespace
 
 void CustomizeMain::Start()
 {
+    m_confirmBtn = m_confirm->GetComponent<SpriteRenderer>();
+    SetConfirmPicture(confirmNormal);
     Init();
     FindNumbered(m_mainMandaraArray, *this, "", 1);
 }
 
 Routine CustomizeMain::ShowCustomizeMenu()
 {
-    SetConfirmPicture(confirmNormal);
     FadeIn({m_confirm}, 0.1f);
     FadeIn({m_titleBg}, 0.01f);
-    m_nowMenuState = CUSTOMIZE_SELECT_ADD_GAUGE;
-    m_isListening = false;
+    m_nowMenuState = m_nowMenuSelect = CUSTOMIZE_SELECT_ADD_GAUGE;
+    m_mandaraMoveState = 0;
     // The last visit ended with them flying at the viewer.
     for (const Ref<MandaraUnit>& ring : m_mainMandaraArray)
         ring->transform.SetPosition({Vec2(ring->transform.Position()), 0});
@@ -50,16 +44,16 @@ Routine CustomizeMain::ShowCustomizeMenu()
 
     co_await LongerThan(0.2f);
     for (int value = 0; value < CUSTOMIZE_MENU_COUNT; ++value) {
-        m_customizeMenuArray[value]->updateMenuInfo(kRules[m_nowMenuState].answers[value]);
+        m_customizeMenuArray[value]->updateMenuInfo(m_customMenuIndexArray[m_nowMenuState][value]);
         m_customizeMenuArray[value]->SelectMenu(value == 0);
     }
-    FadeIn({m_headings[m_nowMenuState]}, 0.05f);
-    m_isListening = true;
+    FadeIn({m_soulColGauge}, 0.05f);
+    m_mandaraMoveState = 1;
 }
 
 void CustomizeMain::ProcessKey()
 {
-    if (!m_isListening || m_customizeMenuArray[0]->IsMove())
+    if (m_mandaraMoveState != 1 || m_customizeMenuArray[0]->IsMove())
         return;
 
     UIKeyController& keys = *m_keyControl;
@@ -70,7 +64,7 @@ void CustomizeMain::ProcessKey()
         Select(1);
     if (keys.GetCancelKey())
         Cancel();
-    if (m_isListening && keys.GetSelectKey())
+    if (m_mandaraMoveState == 1 && keys.GetSelectKey())
         Confirm();
 }
 
@@ -107,12 +101,13 @@ void CustomizeMain::Confirm()
 
 void CustomizeMain::SelectCustomizeInfo()
 {
-    CustomPlayerPrefs::SetInt(kRules[m_nowMenuState].key, m_customizeMenuArray[0]->IsSelect() ? 0 : 1);
+    CustomPlayerPrefs::SetInt(kSettingKeys[m_nowMenuSelect], m_customizeMenuArray[0]->IsSelect() ? 0 : 1);
 }
 
 void CustomizeMain::TurnToQuestion(int step)
 {
     m_nowMenuState += step;
+    m_nowMenuSelect += step;
     MoveSelectPosition();
     for (const Ref<MandaraUnit>& ring : m_mainMandaraArray)
         ring->MoveMenu(step > 0);
@@ -121,17 +116,18 @@ void CustomizeMain::TurnToQuestion(int step)
 void CustomizeMain::MoveSelectPosition()
 {
     for (int value = 0; value < CUSTOMIZE_MENU_COUNT; ++value)
-        m_customizeMenuArray[value]->SetMenuInfo(kRules[m_nowMenuState].answers[value], true, false,
+        m_customizeMenuArray[value]->SetMenuInfo(m_customMenuIndexArray[m_nowMenuState][value], true, false,
                                                  value == 0);
-    ShowTopMenu(m_nowMenuState);
+    ShowTopMenu(m_nowMenuSelect);
 }
 
 void CustomizeMain::ShowTopMenu(int state)
 {
-    for (const Fader& heading : m_headings)
+    const std::array<Fader, QuestionCount> headings = Headings();
+    for (const Fader& heading : headings)
         FadeOut({heading}, 0.1f);
     if (state >= 0 && state < QuestionCount)
-        FadeIn({m_headings[state]}, 0.02f);
+        FadeIn({headings[state]}, 0.02f);
 }
 
 Routine CustomizeMain::resetConfirmBtn()
@@ -142,12 +138,12 @@ Routine CustomizeMain::resetConfirmBtn()
 
 void CustomizeMain::SetConfirmPicture(const Picture* picture)
 {
-    m_confirm->GetComponent<SpriteRenderer>()->material.picture = picture;
+    m_confirmBtn->material.picture = picture;
 }
 
 Routine CustomizeMain::HideCostomizeMenu(bool back)
 {
-    m_isListening = false;
+    m_mandaraMoveState = 0;
     ShowTopMenu(-1);
     FadeOut({m_confirm}, 0.1f);
     FadeOut({m_titleBg}, 0.01f);

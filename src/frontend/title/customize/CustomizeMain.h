@@ -6,6 +6,7 @@
 namespace lf {
 
 class CustomizeMenu;
+class SpriteRenderer;
 class TitleManager;
 struct Picture;
 
@@ -33,13 +34,21 @@ public:
     Ref<TitleManager> m_manager;
     Fader m_fadeOut; // the backdrop that the main menu leaves up
     Fader m_titleBg;
-    std::array<Fader, QuestionCount> m_headings;
+    // The questions' headings.
+    Fader m_soulColGauge;
+    Fader m_secondSoulCol;
+    Fader m_lifeType;
     Fader m_arrowBack;
     Fader m_confirm;
     const Picture* confirmPressed = nullptr;
     const Picture* confirmNormal = nullptr;
     // An answer's index is the value that it stores.
     std::array<Ref<CustomizeMenu>, CUSTOMIZE_MENU_COUNT> m_customizeMenuArray;
+    // By question, the answers that the two show.
+    static constexpr std::array<std::array<int, CUSTOMIZE_MENU_COUNT>, QuestionCount> m_customMenuIndexArray =
+        {{{MENU_NAME_GRAZE, MENU_NAME_ATTACK},
+          {MENU_NAME_BOMB, MENU_NAME_GAUGE},
+          {MENU_NAME_HP, MENU_NAME_COUNT}}};
 
     void StartTitle() override { StartRoutine(ShowCustomizeMenu()); }
     void ProcessKey() override;
@@ -57,14 +66,20 @@ private:
     // Any `state` but a question's shows no heading.
     void ShowTopMenu(int state);
     void SetConfirmPicture(const Picture* picture);
+    std::array<Fader, QuestionCount> Headings() const
+    {
+        return {m_soulColGauge, m_secondSoulCol, m_lifeType};
+    }
 
     Routine ShowCustomizeMenu();
     Routine HideCostomizeMenu(bool back);
     Routine resetConfirmBtn();
 
     std::array<Ref<MandaraUnit>, MAIN_MANDARA_COUNT> m_mainMandaraArray;
-    int m_nowMenuState = CUSTOMIZE_SELECT_ADD_GAUGE;
-    bool m_isListening = false;
+    Ref<SpriteRenderer> m_confirmBtn;
+    int m_nowMenuState = CUSTOMIZE_SELECT_ADD_GAUGE;  // the question
+    int m_nowMenuSelect = CUSTOMIZE_SELECT_ADD_GAUGE; // whose heading shows and whose setting is written
+    int m_mandaraMoveState = 0;                       // 1 while the keys are taken
 };
 
 } // namespace lf

@@ -23,18 +23,13 @@ using namespace EnvValue;
 
 namespace {
 
-struct Entry {
-    int number; // within its layer, as `MandaraMenu::SetMenuInfo` takes it
-    const char* explanationKey;
-};
-
 constexpr int kEntryCount = 4;
 
-// Each layer's entries in the order in which they come to the middle.
-constexpr Entry kLayers[MainMenuMandara::TITLE_COUNT][kEntryCount] = {
-    {{0, "GAME_START"}, {2, "MENU_OPTION"}, {15, "MENU_CREDITS"}, {1, "MENU_RANKING"}},
-    {{0, "MENU_ARCADE"}, {4, "MENU_HARDCORE"}, {3, "MENU_NOVICE"}, {1, "MENU_BOSSRUSH"}},
-    {{0, "MENU_NORMAL"}, {2, "MENU_HARD"}, {3, "MENU_EXTREAM"}, {1, "MENU_EASY"}},
+// What each layer's turns bring to the middle, and the line under the menu for it.
+constexpr const char* kExplanationKeys[MainMenuMandara::TITLE_COUNT][kEntryCount] = {
+    {"GAME_START", "MENU_OPTION", "MENU_CREDITS", "MENU_RANKING"},
+    {"MENU_ARCADE", "MENU_HARDCORE", "MENU_NOVICE", "MENU_BOSSRUSH"},
+    {"MENU_NORMAL", "MENU_HARD", "MENU_EXTREAM", "MENU_EASY"},
 };
 
 // The square of a swipe's least length, in fractions of the screen.
@@ -87,6 +82,7 @@ void MainMenuMandara::Start()
 
 void MainMenuMandara::StartTitle()
 {
+    m_moveMenuMaxNum = kEntryCount - 1;
     m_menuIndex = 0;
     m_mandaraState = State::MANDARA_STATE_NONE;
     FadeIn({m_fadeOut}, 0.05f);
@@ -163,7 +159,7 @@ bool MainMenuMandara::IsOnMiddleItem(Vec2 screenPoint) const
 
 void MainMenuMandara::MoveMenu(bool isTurnLeft)
 {
-    m_menuIndex = StepAround(m_menuIndex, isTurnLeft ? 1 : -1, kEntryCount);
+    m_menuIndex = StepAround(m_menuIndex, isTurnLeft ? 1 : -1, m_moveMenuMaxNum + 1);
     for (const Ref<MandaraMenu>& item : m_menuMandara) {
         if (isTurnLeft)
             item->MenuUp();
@@ -179,14 +175,16 @@ void MainMenuMandara::MoveMenu(bool isTurnLeft)
 
 void MainMenuMandara::Choose()
 {
-    const int item = MiddleItem();
-    if (!SetSelectMenu(item))
+    m_selectedMenu = MiddleItem();
+    if (!SetSelectMenu(m_selectedMenu))
         return;
     ++m_menuType;
     m_menuIndex = 0;
     sfx->PlayFxSound(FxSoundPlayer::MENU_SELECT);
     SetExplainText("");
-    const bool leaves = item == MENU_TYPE_SCORE || item == MENU_TYPE_OPTION || m_menuType >= TITLE_COUNT;
+    m_moveMenuMaxNum = kEntryCount - 1;
+    const bool leaves =
+        m_selectedMenu == MENU_TYPE_SCORE || m_selectedMenu == MENU_TYPE_OPTION || m_menuType >= TITLE_COUNT;
     StartRoutine(leaves ? HideMandara() : NextMenuStep());
 }
 
@@ -196,6 +194,7 @@ void MainMenuMandara::GoBack()
         return;
     --m_menuType;
     m_menuIndex = 0;
+    m_moveMenuMaxNum = kEntryCount - 1;
     sfx->PlayFxSound(FxSoundPlayer::MENU_CANCEL);
     StartRoutine(NextMenuStep());
 }
@@ -273,12 +272,22 @@ void MainMenuMandara::SpawnMenu()
         item = Instantiate<MandaraMenu>(m_menuMandaraObject);
 }
 
+const MainMenuMandara::LayerTable& MainMenuMandara::LayerOf(int menuType)
+{
+    switch (menuType) {
+    case MENU_TYPE_MODE_SELECT:
+        return m_modeMenuStartArray;
+    case MENU_TYPE_DIFFICULT:
+        return m_difiicultArray;
+    default:
+        return m_mainMenuStartArray;
+    }
+}
+
 void MainMenuMandara::LabelItems()
 {
-    for (int slot = 0; slot < MENU_MANDARA_COUNT; ++slot) {
-        const int entry = (m_menuIndex + slot - SELECT_MENU_INDEX + kEntryCount) % kEntryCount;
-        m_menuMandara[slot]->SetMenuInfo(m_menuType, kLayers[m_menuType][entry].number);
-    }
+    for (int slot = 0; slot < MENU_MANDARA_COUNT; ++slot)
+        m_menuMandara[slot]->SetMenuInfo(m_menuType, LayerOf(m_menuType)[m_menuIndex][slot]);
 }
 
 void MainMenuMandara::SetExplainText(int menuType, int menuIndex)
@@ -286,7 +295,7 @@ void MainMenuMandara::SetExplainText(int menuType, int menuIndex)
     if (menuType < 0 || menuType >= TITLE_COUNT)
         SetExplainText("");
     else if (menuIndex >= 0 && menuIndex < kEntryCount)
-        SetExplainText(LocalizeManager::GetExplain(kLayers[menuType][menuIndex].explanationKey));
+        SetExplainText(LocalizeManager::GetExplain(kExplanationKeys[menuType][menuIndex]));
 }
 
 void MainMenuMandara::SetExplainText(std::string explainStr)

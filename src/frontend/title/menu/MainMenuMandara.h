@@ -23,6 +23,16 @@ public:
 
     enum MenuLayer { MENU_TYPE_MAIN, MENU_TYPE_MODE_SELECT, MENU_TYPE_DIFFICULT, TITLE_COUNT };
 
+    // Row r is what the five slots show once the layer has been turned to its entry r, numbered within
+    // the layer; the middle column is what a confirm chooses. The outer columns stand behind the curtains.
+    using LayerTable = std::array<std::array<int, MENU_MANDARA_COUNT>, 4>;
+    static constexpr LayerTable m_mainMenuStartArray = {
+        {{15, 1, 0, 2, 15}, {1, 0, 2, 15, 1}, {0, 2, 15, 1, 0}, {2, 15, 1, 0, 2}}};
+    static constexpr LayerTable m_modeMenuStartArray = {
+        {{3, 1, 0, 4, 3}, {1, 0, 4, 3, 1}, {0, 4, 3, 1, 0}, {4, 3, 1, 0, 4}}};
+    static constexpr LayerTable m_difiicultArray = {
+        {{3, 1, 0, 2, 3}, {1, 0, 2, 3, 1}, {0, 2, 3, 1, 0}, {2, 3, 1, 0, 2}}};
+
     Template m_menuMandaraObject;
     Fader m_fadeOut; // the backdrop
     Fader m_arrowBack;
@@ -61,6 +71,7 @@ private:
     void ChooseMode(int mode);
     void GoBack();
 
+    static const LayerTable& LayerOf(int menuType);
     void SpawnMenu();
     void LabelItems();
     // A negative `state` shows no heading.
@@ -81,7 +92,9 @@ private:
 
     State m_mandaraState = State::MANDARA_STATE_NONE;
     int m_menuType = MENU_TYPE_MAIN;
-    int m_menuIndex = 0;                         // how far the layer has been turned
+    int m_menuIndex = 0;      // how far the layer has been turned
+    int m_moveMenuMaxNum = 3; // the last entry of the layer
+    int m_selectedMenu = EnvValue::MENU_TYPE_QUIT;
     int m_gameMode = EnvValue::GAME_MODE_ARCADE; // decides where the menu leaves for
     int m_waitOnFramesDueToSystemDialog = NumDialogWaitFrame;
     bool showBackArrows = true;

@@ -46,27 +46,33 @@ void MandaraMenu::Turn(int step)
 void MandaraMenu::SetMenuIndex(int state, bool isFirstSetting)
 {
     m_menuPosState = StepAround(state, 0, kSlotCount);
-    Halo().SetActive(isFirstSetting && m_menuPosState == MENU_TYPE_SELECT);
+    const Vec3 slot = SlotPosition(m_menuPosState);
+    m_posVec = {slot.x, slot.y, m_posVec.z};
+    Halo().SetActive(false);
+    m_beforePosVec = transform.Position();
 
     // From one end of the arc to the other it must not be seen to cross the screen.
     const bool wraps = std::abs(m_menuPosState - m_menuBeforeState) == MENU_TYPE_BOTTOM;
-    m_mover->StartMove(SlotPosition(m_menuPosState), wraps ? 1 : isFirstSetting ? 0.1f : 0.04f);
+    m_mover->StartMove(m_posVec, wraps ? 1 : isFirstSetting ? 0.1f : 0.04f);
 
-    if (isFirstSetting)
+    if (isFirstSetting) {
         SetScale(SlotScale(m_menuPosState));
-    else
-        StartRoutine(JumpBack(transform.Position(), transform.LocalScale()));
+        Halo().SetActive(m_menuPosState == MENU_TYPE_SELECT);
+    } else {
+        StartRoutine(JumpBack());
+    }
+    m_beforeScale = transform.LocalScale();
     StartRoutine(Resize());
 }
 
-Routine MandaraMenu::JumpBack(Vec3 position, Vec3 scale)
+Routine MandaraMenu::JumpBack()
 {
     while (IsMove())
         co_await NextFrame();
     if (m_menuBeforeState == MENU_TYPE_SELECT)
         Halo().SetActive(true);
-    transform.SetPosition(position);
-    transform.SetLocalScale(scale);
+    transform.SetPosition(m_beforePosVec);
+    transform.SetLocalScale(m_beforeScale);
     m_menuPosState = m_menuBeforeState;
 }
 

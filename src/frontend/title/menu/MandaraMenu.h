@@ -42,7 +42,7 @@ private:
     void Turn(int step);
     Routine ShowMandara();
     Routine HideMandaraCoroutine(bool isDestroy);
-    Routine JumpBack(Vec3 position, Vec3 scale);
+    Routine JumpBack();
     Routine Resize();
     void SetScale(float scale) { transform.SetLocalScale(Vec3(scale, scale, 0)); }
     // The outermost ring, which only the middle item wears.
@@ -51,6 +51,9 @@ private:
     std::array<Ref<MandaraUnit>, MAIN_MANDARA_COUNT> m_menuMandaraArray;
     std::array<Fader, MENU_LIST> m_meneListArray;
     Ref<DirectionObject> m_mover;
+    Vec3 m_posVec;       // where the glide goes
+    Vec3 m_beforePosVec; // and where it began, with the scale, for the jump back
+    Vec3 m_beforeScale;
     int m_menuPosState = MENU_TYPE_TOP;
     int m_menuBeforeState = MENU_TYPE_TOP;
     int m_menuState = -1;

@@ -58,6 +58,8 @@ void TitleOption::ExternalControllerStatusChange(bool newStatus)
 
 void TitleOption::StartTitle()
 {
+    m_bgmState = CustomPlayerPrefs::GetInt(PrefKey::OPTION_BGM);
+    m_sfxState = CustomPlayerPrefs::GetInt(PrefKey::OPTION_SFX);
     m_langState = CustomPlayerPrefs::GetInt(PrefKey::LANGUAGE_STATE);
     m_optionState = MusicRow;
     m_isStopKey = false;
@@ -69,20 +71,22 @@ void TitleOption::SetOptionSetting()
 {
     m_mainUI->HideMainUI(false);
     FadeIn({m_optionTitle}, kFadeSpeed);
-    for (const Fader& backing : m_backings)
+    for (const Fader& backing : Backings())
         FadeIn({backing}, kFadeSpeed);
     if (!m_controllerNavigationEnabled)
         FadeIn({m_arrowBack}, kFadeSpeed);
 
+    const std::array<Fader, RowCount> labels = Labels();
     for (int row = 0; row < RowCount; ++row)
-        FadeIn({m_labels[row]}, kFadeSpeed, AlphaOf(row == m_optionState || !m_controllerNavigationEnabled));
+        FadeIn({labels[row]}, kFadeSpeed, AlphaOf(row == m_optionState || !m_controllerNavigationEnabled));
     for (const int row : {MusicRow, EffectsRow}) {
-        const bool isOn = CustomPlayerPrefs::GetInt(kSwitchKeys[row]) == kOn;
-        FadeIn({m_switches[row].on}, kFadeSpeed, AlphaOf(isOn));
-        FadeIn({m_switches[row].off}, kFadeSpeed, AlphaOf(!isOn));
+        const bool isOn = (row == MusicRow ? m_bgmState : m_sfxState) == kOn;
+        FadeIn({SwitchOf(row).on}, kFadeSpeed, AlphaOf(isOn));
+        FadeIn({SwitchOf(row).off}, kFadeSpeed, AlphaOf(!isOn));
     }
+    const std::array<Fader, kLanguageCount> languages = Languages();
     for (int language = 0; language < kLanguageCount; ++language)
-        FadeIn({m_languages[language]}, kFadeSpeed, AlphaOf(language == m_langState));
+        FadeIn({languages[language]}, kFadeSpeed, AlphaOf(language == m_langState));
 }
 
 void TitleOption::ProcessKey()
@@ -138,31 +142,34 @@ void TitleOption::SelectMenu(int state)
 {
     if (state < 0 || state >= RowCount)
         return;
+    const std::array<Fader, RowCount> labels = Labels();
     for (int row = 0; row < RowCount; ++row)
-        Light(*m_labels[row], row == state);
+        Light(*labels[row], row == state);
 }
 
 void TitleOption::RemoveSelections()
 {
-    for (const Fader& label : m_labels)
+    for (const Fader& label : Labels())
         Light(*label, true);
 }
 
 void TitleOption::SelectOption(bool isOff)
 {
     const int row = m_optionState == MusicRow ? MusicRow : EffectsRow;
-    Light(*m_switches[row].on, !isOff);
-    Light(*m_switches[row].off, isOff);
+    Light(*SwitchOf(row).on, !isOff);
+    Light(*SwitchOf(row).off, isOff);
+    (row == MusicRow ? m_bgmState : m_sfxState) = isOff ? kOff : kOn;
     CustomPlayerPrefs::SetInt(kSwitchKeys[row], isOff ? kOff : kOn);
 }
 
 void TitleOption::SelectLanguage(int langState)
 {
     m_langState = langState;
+    const std::array<Fader, kLanguageCount> languages = Languages();
     for (int language = 0; language < kLanguageCount; ++language) {
-        Light(*m_languages[language], false);
+        Light(*languages[language], false);
         if (language == langState)
-            FadeIn({m_languages[language]}, kFadeSpeed);
+            FadeIn({languages[language]}, kFadeSpeed);
     }
     CustomPlayerPrefs::SetInt(PrefKey::LANGUAGE_STATE, langState);
 }

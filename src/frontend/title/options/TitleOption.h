@@ -31,11 +31,24 @@ public:
     Ref<BgmSoundPlayer> m_lobbyBGM;
 
     Fader m_optionTitle;
+    // The rows' labels.
+    Fader m_bgm;
+    Fader m_sfx;
+    Fader m_subtitle;
+    // Each row's marks, over its backing.
+    Fader m_bgmOn;
+    Fader m_bgmOff;
+    Fader m_bgmBlack;
+    Fader m_sfxOn;
+    Fader m_sfxOff;
+    Fader m_sfxBlack;
+    Fader m_langEng;
+    Fader m_langChn;
+    Fader m_langJpn;
+    Fader m_langKor;
+    Fader m_langBlack;
+    Fader m_langBlack1;
     Fader m_arrowBack;
-    std::array<Fader, RowCount> m_labels;
-    std::array<Switch, 2> m_switches; // music and effects
-    std::array<Fader, kLanguageCount> m_languages;
-    std::array<Fader, 4> m_backings;
 
     void StartTitle() override;
     void ProcessKey() override;
@@ -58,8 +71,23 @@ private:
     void Leave();
     Routine HideOptionCoroutine();
 
-    int m_optionState = MusicRow;
+    std::array<Fader, RowCount> Labels() const { return {m_bgm, m_sfx, m_subtitle}; }
+    // Of the music row, or else of the effects.
+    Switch SwitchOf(int row) const
+    {
+        return row == MusicRow ? Switch{m_bgmOn, m_bgmOff} : Switch{m_sfxOn, m_sfxOff};
+    }
+    std::array<Fader, kLanguageCount> Languages() const
+    {
+        return {m_langEng, m_langChn, m_langJpn, m_langKor};
+    }
+    std::array<Fader, 4> Backings() const { return {m_bgmBlack, m_sfxBlack, m_langBlack, m_langBlack1}; }
+
+    // The settings as they were read on opening and changed since.
+    int m_bgmState = 0;
+    int m_sfxState = 0;
     int m_langState = 0;
+    int m_optionState = MusicRow;
     bool m_isStopKey = true; // whenever the screen is not up
     bool m_controllerNavigationEnabled = false;
 };

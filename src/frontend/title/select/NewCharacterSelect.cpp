@@ -36,13 +36,21 @@ void NewCharacterSelect::Start()
 
 void NewCharacterSelect::InitPos()
 {
-    m_goalPos[HERO_INDEX_ZIVUVIR] = {{-0.47f, -1.23f, 0}, {1, 3.36f, 0}, {2.34f, 2.99f, 0}};
-    m_goalPos[HERO_INDEX_GIRL] = {{0.4f, -3.43f, 0}, {-1.07f, 3.49f, 0}, {-2.03f, 4.2f, 0}};
-    for (const int hero : {HERO_INDEX_ZIVUVIR, HERO_INDEX_GIRL}) {
-        const Poster& poster = m_posters[hero];
-        m_orgPos[hero] = {poster.pic->transform.Position(), poster.nameHan->transform.Position(),
-                          poster.nameEng->transform.Position()};
-    }
+    m_zivuvirGoalPos = {
+        {{-0.47f, -1.23f, 0}, {3.23f, 0.88f, 0}, {1.37f, 1.04f, 0}, {1, 3.36f, 0}, {2.34f, 2.99f, 0}}};
+    m_girlGoalPos = {
+        {{0.4f, -3.43f, 0}, {-5.04f, 1.15f, 0}, {-1.53f, 0.99f, 0}, {-1.07f, 3.49f, 0}, {-2.03f, 4.2f, 0}}};
+    m_zivuvirOrgPos = {m_zivuvirPic->transform.Position(), m_zivuvirNameHan->transform.Position(),
+                       m_zivuvirNameEng->transform.Position()};
+    m_girlOrgPos = {m_girlePic->transform.Position(), m_girlNameHan->transform.Position(),
+                    m_girlNameEng->transform.Position()};
+}
+
+NewCharacterSelect::Poster NewCharacterSelect::PosterOf(int heroIndex) const
+{
+    if (heroIndex == HERO_INDEX_GIRL)
+        return {m_girlePic, m_girlNameHan, m_girlNameEng, m_girlBack, m_girlBase};
+    return {m_zivuvirPic, m_zivuvirNameHan, m_zivuvirNameEng, m_zivuvirBack, m_zivuvirBase};
 }
 
 void NewCharacterSelect::StartTitle()
@@ -59,11 +67,11 @@ Routine NewCharacterSelect::ShowSelectCoroutine()
 
     co_await LongerThan(0.5f);
     m_background->Enlarge();
-    FadeIn({m_posters[m_nowHeroIndex].back, m_posters[m_nowHeroIndex].base}, 1);
+    FadeIn({PosterOf(m_nowHeroIndex).back, PosterOf(m_nowHeroIndex).base}, 1);
     m_door->FullOpen();
 
     co_await LongerThan(0.5f);
-    Slide(m_nowHeroIndex, m_goalPos[m_nowHeroIndex]);
+    Slide(m_nowHeroIndex, true);
     m_isShowSelect = false;
 }
 
@@ -109,8 +117,8 @@ Routine NewCharacterSelect::SelectCharacter(int heroIndex)
 
     co_await NextFrame();
     Withdraw(1 - heroIndex);
-    Slide(heroIndex, m_goalPos[heroIndex]);
-    FadeIn({m_posters[heroIndex].back, m_posters[heroIndex].base}, kSwapFadeSpeed);
+    Slide(heroIndex, true);
+    FadeIn({PosterOf(heroIndex).back, PosterOf(heroIndex).base}, kSwapFadeSpeed);
     m_mainUI->HideMainUI(true);
     m_isShowSelect = false;
 }
@@ -186,18 +194,27 @@ void NewCharacterSelect::Launch()
     }
 }
 
-void NewCharacterSelect::Slide(int heroIndex, const Places& places)
+void NewCharacterSelect::Slide(int heroIndex, bool isToGoal)
 {
-    const Poster& poster = m_posters[heroIndex];
-    poster.pic->StartMove(places.pic, kSlideSpeed);
-    poster.nameHan->StartMove(places.nameHan, kSlideSpeed, kCreepSpeed, false);
-    poster.nameEng->StartMove(places.nameEng, kSlideSpeed, kCreepSpeed, false);
+    const bool isGirl = heroIndex == HERO_INDEX_GIRL;
+    const Poster poster = PosterOf(heroIndex);
+    if (isToGoal) {
+        const std::array<Vec3, 5>& goal = isGirl ? m_girlGoalPos : m_zivuvirGoalPos;
+        poster.pic->StartMove(goal[CHARACTER_INDEX_PIC], kSlideSpeed);
+        poster.nameHan->StartMove(goal[CHARACTER_INDEX_NAME_HAN], kSlideSpeed, kCreepSpeed, false);
+        poster.nameEng->StartMove(goal[CHARACTER_INDEX_NAME_ENG], kSlideSpeed, kCreepSpeed, false);
+    } else {
+        const std::array<Vec3, 3>& start = isGirl ? m_girlOrgPos : m_zivuvirOrgPos;
+        poster.pic->StartMove(start[0], kSlideSpeed);
+        poster.nameHan->StartMove(start[1], kSlideSpeed, kCreepSpeed, false);
+        poster.nameEng->StartMove(start[2], kSlideSpeed, kCreepSpeed, false);
+    }
 }
 
 void NewCharacterSelect::Withdraw(int heroIndex)
 {
-    Slide(heroIndex, m_orgPos[heroIndex]);
-    FadeOut({m_posters[heroIndex].back, m_posters[heroIndex].base}, kSwapFadeSpeed);
+    Slide(heroIndex, false);
+    FadeOut({PosterOf(heroIndex).back, PosterOf(heroIndex).base}, kSwapFadeSpeed);
 }
 
 void NewCharacterSelect::SetControlsActive(bool isActive)

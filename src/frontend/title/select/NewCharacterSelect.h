@@ -27,11 +27,25 @@ public:
         Fader base;
     };
 
+    // Entries of the goal tables.
+    static constexpr int CHARACTER_INDEX_PIC = 0;
+    static constexpr int CHARACTER_INDEX_NAME_HAN = 3;
+    static constexpr int CHARACTER_INDEX_NAME_ENG = 4;
+
     Ref<TitleManager> m_manager;
     Ref<NewMainUI> m_mainUI;
     Ref<TitleDoor> m_door;
     Ref<TitleBack> m_background;
-    std::array<Poster, 2> m_posters; // by hero
+    Fader m_zivuvirPic;
+    Fader m_zivuvirBack;
+    Fader m_zivuvirBase;
+    Fader m_zivuvirNameHan;
+    Fader m_zivuvirNameEng;
+    Fader m_girlePic;
+    Fader m_girlBack;
+    Fader m_girlBase;
+    Fader m_girlNameHan;
+    Fader m_girlNameEng;
     Fader m_arrowLeft;
     Fader m_arrowRight;
     Fader m_arrowBack;
@@ -47,17 +61,13 @@ public:
     bool IsListening() const { return !m_isShowSelect; }
 
 private:
-    struct Places {
-        Vec3 pic;
-        Vec3 nameHan;
-        Vec3 nameEng;
-    };
-
     void Start() override;
 
     void InitPos();
     void Choose(int heroIndex);
-    void Slide(int heroIndex, const Places& places);
+    Poster PosterOf(int heroIndex) const;
+    // To the goal, or back to where the sprites started.
+    void Slide(int heroIndex, bool isToGoal);
     void Withdraw(int heroIndex);
     void SetControlsActive(bool isActive);
     void Launch();
@@ -67,8 +77,12 @@ private:
     Routine SelectCharacter(int heroIndex);
     Routine HideCharacterSelect(bool isGoGameScene);
 
-    std::array<Places, 2> m_goalPos;
-    std::array<Places, 2> m_orgPos;
+    // Where the picture and the two names go; entries 1 and 2 belong to no sprite.
+    std::array<Vec3, 5> m_zivuvirGoalPos;
+    std::array<Vec3, 5> m_girlGoalPos;
+    // The picture and the two names where they started.
+    std::array<Vec3, 3> m_zivuvirOrgPos;
+    std::array<Vec3, 3> m_girlOrgPos;
     bool m_isShowSelect = false; // blocks the keys
     bool m_isArrowStart = false;
     bool m_isArrowStartCoroutine = false;
