@@ -49,12 +49,12 @@ HeroControl::Directions HeroControl::Directions::Read()
             .down = y > Steering::kStickThreshold || input.IsHeld(Action::Down)};
 }
 
-void HeroControl::Directions::Follow()
+void HeroControl::ProcessDirectionInput()
 {
     const InputPlayer& input = Input::Player(0);
     const float x = input.GetAxis(Axis::JoystickX);
     const float y = input.GetAxis(Axis::JoystickY);
-    const Directions asked = Read();
+    const Directions asked = Directions::Read();
     // `towards` is the axis reading in this side's direction. The middle leans a little to the other
     // side, so that a stick let go of does not leave the ship drifting.
     const auto follow = [](bool& flag, bool isAsked, bool isKeyHeld, float towards) {
@@ -64,10 +64,10 @@ void HeroControl::Directions::Follow()
         else if (!isKeyHeld && (isNearMiddle || towards < -Steering::kStickThreshold))
             flag = false;
     };
-    follow(right, asked.right, input.IsHeld(Action::Right), x);
-    follow(left, asked.left, input.IsHeld(Action::Left), -x);
-    follow(down, asked.down, input.IsHeld(Action::Down), y);
-    follow(up, asked.up, input.IsHeld(Action::Up), -y);
+    follow(isRightKeyDown, asked.right, input.IsHeld(Action::Right), x);
+    follow(isLeftKeyDown, asked.left, input.IsHeld(Action::Left), -x);
+    follow(isDownKeyDown, asked.down, input.IsHeld(Action::Down), y);
+    follow(isUpKeyDown, asked.up, input.IsHeld(Action::Up), -y);
 }
 
 void HeroControl::Awake()
@@ -89,7 +89,7 @@ void HeroControl::Awake()
 
 void HeroControl::Start()
 {
-    m_restart = RunCounters::Load();
+    KeepRestartValues();
     if (EnvValue::IS_COOP_MODE)
         m_coopHero = Find<CoopHero>("CoopHero");
     // In boss rush there is nothing to shoot at before the first warning has passed.
@@ -105,7 +105,7 @@ void HeroControl::Update()
     if (isEscape)
         return;
     ProcessAttackInput();
-    m_held.Follow();
+    ProcessDirectionInput();
 }
 
 void HeroControl::OnMessage(std::string_view message)
@@ -122,8 +122,8 @@ void HeroControl::pauseShooting(bool value)
 
 void HeroControl::InitKey()
 {
-    m_held = {};
-    isCKeyDown = isXKeyDown = false;
+    isCKeyDown = isXKeyDown = isLowSpeed = isOverDrive = false;
+    isLeftKeyDown = isRightKeyDown = isUpKeyDown = isDownKeyDown = false;
     isZKeyDown = true;
 }
 
@@ -169,8 +169,8 @@ bool HeroControl::ProcessTaps()
 
 void HeroControl::ProcessDpadInput()
 {
-    ReadDpadAxis(Input::Player(0).GetAxis(Axis::DpadX), m_held.left, m_held.right);
-    ReadDpadAxis(Input::Player(0).GetAxis(Axis::DpadY), m_held.down, m_held.up);
+    ReadDpadAxis(Input::Player(0).GetAxis(Axis::DpadX), isLeftKeyDown, isRightKeyDown);
+    ReadDpadAxis(Input::Player(0).GetAxis(Axis::DpadY), isDownKeyDown, isUpKeyDown);
 }
 
 void HeroControl::UpdateMovementKey(bool keyPressed, Vec2 step)
