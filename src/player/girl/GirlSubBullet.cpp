@@ -94,14 +94,16 @@ bool GirlSubBullet::Aim()
     nextDir =
         hasTarget ? DirBetween(transform, enemy->transform) : static_cast<float>(Random::Below(30, 150));
     PointAlong(transform, nextDir);
+    posVec = transform.Position();
     bulletState = State::Fly;
     return hasTarget;
 }
 
 bool GirlSubBullet::Fly()
 {
-    transform.Move(ShotStep(static_cast<int>(nextDir), kSpeed));
-    if (IsOut(transform.Position()))
+    posVec += ShotStep(static_cast<int>(nextDir), kSpeed);
+    transform.SetPosition(posVec);
+    if (IsOut(posVec))
         EndBullet();
     return true;
 }

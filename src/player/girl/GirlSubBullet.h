@@ -37,6 +37,7 @@ private:
     float nextDir = 0;  // the heading
     float rotChangeDistance = 0;
     int waitFrame = 0;
+    Vec3 posVec; // where it flies, from where it took aim
 };
 
 } // namespace lf
