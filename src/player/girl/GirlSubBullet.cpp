@@ -70,8 +70,10 @@ bool GirlSubBullet::Step()
 
 bool GirlSubBullet::Turn()
 {
-    transform.SetAngle(Lerp(startDir, 0.0f, rotChangeDistance));
+    nextDir = Lerp(startDir, 0.0f, rotChangeDistance);
+    transform.SetAngle(nextDir);
     if (rotChangeDistance >= 1) {
+        rotChangeDistance = 0;
         bulletState = State::Wait;
         return false;
     }

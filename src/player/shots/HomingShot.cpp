@@ -43,10 +43,11 @@ void HomingShot::StartLockOnLaser(Vec3 startPos, float dir)
     shotStep = Step::Search;
     nextPosVec = {};
     startDir = dir;
+    targetDir = 0;
     nowSpeed = kLaunchSpeed;
     addDir = 0;
     nowShootFrame = endFrame = 0;
-    isSetTarget = isEnd = false;
+    isSetTarget = isAddDir = isEnd = false;
     StartRoutine(Fly());
 }
 
