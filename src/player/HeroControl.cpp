@@ -38,9 +38,8 @@ void ReadDpadAxis(float axis, bool& negative, bool& positive)
 
 } // namespace
 
-HeroControl::Directions HeroControl::Directions::Read()
+HeroControl::Directions HeroControl::Directions::Read(const InputPlayer& input)
 {
-    const InputPlayer& input = Input::Player(0);
     const float x = input.GetAxis(Axis::JoystickX);
     const float y = input.GetAxis(Axis::JoystickY);
     return {.left = x < -Steering::kStickThreshold || input.IsHeld(Action::Left),
@@ -51,10 +50,10 @@ HeroControl::Directions HeroControl::Directions::Read()
 
 void HeroControl::ProcessDirectionInput()
 {
-    const InputPlayer& input = Input::Player(0);
+    const InputPlayer& input = *m_playerInput;
     const float x = input.GetAxis(Axis::JoystickX);
     const float y = input.GetAxis(Axis::JoystickY);
-    const Directions asked = Directions::Read();
+    const Directions asked = Directions::Read(input);
     // `towards` is the axis reading in this side's direction. The middle leans a little to the other
     // side, so that a stick let go of does not leave the ship drifting.
     const auto follow = [](bool& flag, bool isAsked, bool isKeyHeld, float towards) {
@@ -73,6 +72,7 @@ void HeroControl::ProcessDirectionInput()
 void HeroControl::Awake()
 {
     player = GetComponent<Hero>();
+    m_playerInput = &Input::Player(0);
     scoreUI = Find<ScoreUI>("Score");
     pauseMenu = Find<PauseMenu>("PauseMenu");
     ingameUI = Find<InGameUI>("InGameUI");
@@ -84,7 +84,7 @@ void HeroControl::Awake()
     Input::PadConnected().Subscribe(*this, &HeroControl::OnControllerConnected);
     Input::PadDisconnected().Subscribe(*this, &HeroControl::OnControllerDisconnected);
     Input::PadDisconnecting().Subscribe(*this, &HeroControl::OnControllerPreDisconnect);
-    m_externalControllerConnected = Input::Player(0).PadCount() > 0;
+    m_externalControllerConnected = m_playerInput->PadCount() > 0;
 }
 
 void HeroControl::Start()
@@ -129,7 +129,7 @@ void HeroControl::InitKey()
 
 void HeroControl::ProcessAttackInput()
 {
-    const InputPlayer& input = Input::Player(0);
+    const InputPlayer& input = *m_playerInput;
     if (input.WasPressed(Action::Shoot))
         isZKeyDown = !isZKeyDown;
 
@@ -169,8 +169,8 @@ bool HeroControl::ProcessTaps()
 
 void HeroControl::ProcessDpadInput()
 {
-    ReadDpadAxis(Input::Player(0).GetAxis(Axis::DpadX), isLeftKeyDown, isRightKeyDown);
-    ReadDpadAxis(Input::Player(0).GetAxis(Axis::DpadY), isDownKeyDown, isUpKeyDown);
+    ReadDpadAxis(m_playerInput->GetAxis(Axis::DpadX), isLeftKeyDown, isRightKeyDown);
+    ReadDpadAxis(m_playerInput->GetAxis(Axis::DpadY), isDownKeyDown, isUpKeyDown);
 }
 
 void HeroControl::UpdateMovementKey(bool keyPressed, Vec2 step)
@@ -187,7 +187,7 @@ Vec2 HeroControl::GetWorldPosFromScreenPos(Vec2 screenPoint) const
 
 void HeroControl::Vibrate(float motorLevel, float duration)
 {
-    Input::Player(0).Vibrate(motorLevel, duration);
+    m_playerInput->Vibrate(motorLevel, duration);
 }
 
 void HeroControl::UpdateExternalControllerStatus(bool status)
@@ -203,7 +203,7 @@ void HeroControl::UpdateExternalControllerStatus(bool status)
 void HeroControl::OnControllerConnected(const PadInfo& pad)
 {
     LogPad("was connected", pad);
-    InputPlayer& input = Input::Player(0);
+    InputPlayer& input = *m_playerInput;
     input.ClearPadMaps();
     input.LoadDefaultPadMaps();
     UpdateExternalControllerStatus(true);
@@ -212,7 +212,7 @@ void HeroControl::OnControllerConnected(const PadInfo& pad)
 void HeroControl::OnControllerDisconnected(const PadInfo& pad)
 {
     LogPad("was disconnected", pad);
-    if (Input::Player(0).PadCount() == 0)
+    if (m_playerInput->PadCount() == 0)
         UpdateExternalControllerStatus(false);
 }
 

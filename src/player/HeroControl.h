@@ -11,6 +11,7 @@ class Hero;
 class InGameUI;
 class PauseMenu;
 class ScoreUI;
+class InputPlayer;
 struct PadInfo;
 
 // Player 1's controller: it turns keys, pad and taps into the flags that the ship reads. It also owns
@@ -81,7 +82,7 @@ private:
     struct Directions {
         bool left = false, right = false, up = false, down = false;
 
-        static Directions Read();
+        static Directions Read(const InputPlayer& input);
     };
 
     void Awake() override;
@@ -133,6 +134,7 @@ private:
     int m_restartScoreItemCount = 0, m_restartLifeCount = 0, m_restartBombCount = 0;
     int m_restartCoopLifeCount = 0, m_restartCoopBombCount = 0;
 
+    InputPlayer* m_playerInput = nullptr; // player 1's keys, pad and sticks
     Ref<Hero> player;
     Ref<CoopHero> m_coopHero; // absent outside co-op
     Ref<InGameUI> ingameUI;

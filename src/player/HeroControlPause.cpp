@@ -49,7 +49,7 @@ void HeroControl::RestoreRestartValues() const
 
 void HeroControl::ProcessPauseKeys()
 {
-    const InputPlayer& input = Input::Player(0);
+    const InputPlayer& input = *m_playerInput;
     const bool hasPadChanged = std::exchange(pauseTrigger, false);
     const bool isPausePressed = input.WasPressed(Action::Pause);
 
@@ -67,11 +67,11 @@ void HeroControl::ProcessPauseKeys()
 
 void HeroControl::ProcessCursorKeys()
 {
-    const Directions held = Directions::Read();
+    const Directions held = Directions::Read(*m_playerInput);
     const bool isAnyHeld = held.left || held.right || held.up || held.down;
     if (keysReleased && (held.up || held.down))
         ProcessMoveButton(held.up);
-    keysReleased = !isAnyHeld && (keysReleased || !Input::Player(0).WasPressed(Action::Enter));
+    keysReleased = !isAnyHeld && (keysReleased || !m_playerInput->WasPressed(Action::Enter));
 }
 
 void HeroControl::ProcessMoveButton(bool isUp)
