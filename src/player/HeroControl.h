@@ -102,7 +102,6 @@ private:
     void TogglePause();
     void Pause(int menuType);
     void Resume();
-    // What a restart puts back.
     void KeepRestartValues();
     void RestoreRestartValues() const;
     Routine ChangeScene();
@@ -130,6 +129,7 @@ private:
     int moveSceneState = kMoveSceneRestart;
     int waitFrame = 0; // since the choice that changes the scene
     bool m_externalControllerConnected = false;
+    // The counters as the scene began with them; a restart puts them back.
     std::string m_restartHighScore, m_restartScore, m_restartScoreItemAll;
     int m_restartScoreItemCount = 0, m_restartLifeCount = 0, m_restartBombCount = 0;
     int m_restartCoopLifeCount = 0, m_restartCoopBombCount = 0;
