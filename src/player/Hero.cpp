@@ -37,7 +37,7 @@ void Hero::Awake()
 void Hero::Start()
 {
     ReadRules();
-    SetUpShip();
+    m_difficult = SetUpShip();
     if (EnvValue::IS_COOP_MODE)
         m_coopHero = Find<CoopHero>("CoopHero");
     zivuvirBomb = Find<ZivuvirBomb>("ZivuvirBomb");
@@ -45,11 +45,12 @@ void Hero::Start()
     cameraShake = Find<CameraShake>("GameManager");
     leftOption = FindChild<HeroSubOption>("HeroOptionLeft");
     rightOption = FindChild<HeroSubOption>("HeroOptionRight");
-    m_fireStart = {FindChild("firestart"), FindChild("firestart2"), FindChild("firestart3")};
+    fireStart1 = FindChild("firestart");
+    fireStart2 = FindChild("firestart2");
+    fireStart3 = FindChild("firestart3");
     SetFireStart(false);
     m_guns.Mount(gameObject, ShotOwner::Player1);
 
-    const int heroIndex = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX);
     if (heroIndex != EnvValue::HERO_INDEX_ZIVUVIR) {
         leftOption->gameObject.SetActive(false);
         rightOption->gameObject.SetActive(false);
@@ -72,10 +73,12 @@ Ship::Parts Hero::Own()
 
 void Hero::ReadRules()
 {
+    heroIndex = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX);
     m_addGrazeMode = CustomPlayerPrefs::GetInt(PrefKey::SOULGAUGEMODE);
-    m_soulColGaugeMax = m_addGrazeMode == EnvValue::SOUL_COL_MODE_GRAZE ? EnvValue::SOUL_COL_GAUGE_MAX_GRAZE
-                                                                        : EnvValue::SOUL_COL_GAUGE_MAX_ATTACK;
-    m_soulGaugeUseValue = m_soulColGaugeMax / 100;
+    m_soulColGaugeMax = static_cast<float>(m_addGrazeMode == EnvValue::SOUL_COL_MODE_GRAZE
+                                               ? EnvValue::SOUL_COL_GAUGE_MAX_GRAZE
+                                               : EnvValue::SOUL_COL_GAUGE_MAX_ATTACK);
+    m_soulGaugeUseValue = static_cast<int>(m_soulColGaugeMax / 100);
     m_secondSoulColMode = CustomPlayerPrefs::GetInt(PrefKey::SECOND_SOULCOL_GAUGE_MODE);
     m_lifeTypeMode = CustomPlayerPrefs::GetInt(PrefKey::LIFETYPEMODE);
 }
@@ -120,6 +123,15 @@ Routine Hero::ProcessFirstPos()
     isKeyStop = false;
 }
 
+void Hero::SetAnimation(int motionIndex)
+{
+    if (isSoulColAniEnd)
+        return;
+    m_puppet.SetAnimation(motionIndex);
+    if (motionIndex != MOTION_SOUL_COL)
+        motionState = motionIndex == MOTION_RIGHT || motionIndex == MOTION_LEFT ? motionIndex : MOTION_WAIT;
+}
+
 void Hero::ProcessInput()
 {
     if (isKeyStop)
@@ -129,7 +141,12 @@ void Hero::ProcessInput()
     SteerByKeys();
 
     // Only keys make the hero bank. Choosing once a frame lets the clip play instead of starting over.
-    SetAnimation(control->GetRightKey() ? MOTION_RIGHT : control->GetLeftKey() ? MOTION_LEFT : MOTION_WAIT);
+    if (control->GetRightKey())
+        SetAnimation(MOTION_RIGHT);
+    else if (control->GetLeftKey())
+        SetAnimation(MOTION_LEFT);
+    else if (motionState != MOTION_WAIT)
+        SetAnimation(MOTION_WAIT);
 
     if (control->GetSlowMoveKey())
         speed = Steering::kSlowSpeed;
@@ -192,7 +209,7 @@ void Hero::ProcessShoot()
 void Hero::FireVolley()
 {
     sfxPlayer->PlayFxSound(FxSoundPlayer::HERO_SHOT);
-    if (girlShoot) {
+    if (heroIndex != EnvValue::HERO_INDEX_ZIVUVIR) {
         isSlowMode ? girlShoot->ShootSlow() : girlShoot->ShootNormal();
         return;
     }
@@ -214,7 +231,9 @@ void Hero::ShootSlow()
 
 void Hero::SetFireStart(bool isVisible)
 {
-    for (const Ref<GameObject>& flash : m_fireStart)
+    if (fireStart1->IsActiveSelf() == isVisible)
+        return;
+    for (GameObject* flash : {fireStart1.Get(), fireStart2.Get(), fireStart3.Get()})
         flash->SetActive(isVisible);
 }
 
@@ -232,7 +251,7 @@ void Hero::ProcessSlowMode()
 
 void Hero::MoveOptions(int place)
 {
-    if (girlShoot || optionState == place)
+    if (heroIndex != EnvValue::HERO_INDEX_ZIVUVIR || optionState == place)
         return;
     optionState = place;
     leftOption->SetOptionPos(place);

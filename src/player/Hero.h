@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/EnvValue.h"
 #include "player/ship/Ship.h"
 #include "player/ship/ShipPuppet.h"
+#include "player/ship/Steering.h"
 #include "player/shots/ZivuvirGuns.h"
-
-#include <array>
 
 namespace lf {
 
@@ -24,6 +24,8 @@ public:
     static constexpr int SECOND_SOUL_COL_STATE_NONE = 0;
     static constexpr int SECOND_SOUL_COL_STATE_ADD = 1;
     static constexpr int SECOND_SOUL_COL_STATE_FULL = 2;
+    // Divides the speed along each axis on a diagonal.
+    static constexpr float lowSpeed = Steering::lowSpeed;
 
     // The shock wave with which the stronger shots begin and end.
     Template secondColEffect;
@@ -38,7 +40,7 @@ public:
     void SetHeroKey(bool isStop) { isKeyStop = isStop; }
     void SetStopKey(bool isStop) override { SetHeroKey(isStop); }
     bool IsKeyStopped() const { return isKeyStop; }
-    void SetAnimation(int motionIndex) override { m_puppet.SetAnimation(motionIndex); }
+    void SetAnimation(int motionIndex) override;
     void AnimationEnd(std::string_view clipName)
     {
         if (m_puppet.AnimationEnd(clipName))
@@ -110,15 +112,18 @@ private:
     void EndStrongerShots();
 
     // The rules of this run.
+    int heroIndex = EnvValue::HERO_INDEX_ZIVUVIR;
+    int m_difficult = 1;
     int m_secondSoulColMode = 0;
     int m_lifeTypeMode = 0;
     int m_addGrazeMode = 0; // whether grazing or hurting enemies fills the gauge
-    int m_soulColGaugeMax = 100;
+    float m_soulColGaugeMax = 100;
     int m_soulGaugeUseValue = 1;
 
     int modeState = MODE_STATE_NORMAL;
-    int grazeCount = 0;    // the soul gauge
-    int nowGrazeFrame = 0; // since the last gauge point
+    int motionState = MOTION_WAIT; // the way the ship banks; the "bomb" pose leaves it as it was
+    int grazeCount = 0;            // the soul gauge
+    int nowGrazeFrame = 0;         // since the last gauge point
     int shootFrame = 0;
     int shakeFrame = 0; // of the lead-in
     bool isInvincible = false;
@@ -157,7 +162,7 @@ private:
     Ref<SkeletonAnimation> heroAni;
     ShipPuppet m_puppet{heroAni, isSoulColAniEnd};
     ZivuvirGuns m_guns;
-    std::array<Ref<GameObject>, 3> m_fireStart;
+    Ref<GameObject> fireStart1, fireStart2, fireStart3; // the muzzle flashes
     Ref<HeroSubOption> leftOption, rightOption;
     Ref<ZivuvirBomb> zivuvirBomb;
     Ref<CoopHero> m_coopHero; // absent outside co-op

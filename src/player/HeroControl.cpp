@@ -38,9 +38,8 @@ void ReadDpadAxis(float axis, bool& negative, bool& positive)
 
 } // namespace
 
-HeroControl::Directions HeroControl::Directions::Read()
+HeroControl::Directions HeroControl::Directions::Read(const InputPlayer& input)
 {
-    const InputPlayer& input = Input::Player(0);
     const float x = input.GetAxis(Axis::JoystickX);
     const float y = input.GetAxis(Axis::JoystickY);
     return {.left = x < -Steering::kStickThreshold || input.IsHeld(Action::Left),
@@ -49,12 +48,12 @@ HeroControl::Directions HeroControl::Directions::Read()
             .down = y > Steering::kStickThreshold || input.IsHeld(Action::Down)};
 }
 
-void HeroControl::Directions::Follow()
+void HeroControl::ProcessDirectionInput()
 {
-    const InputPlayer& input = Input::Player(0);
+    const InputPlayer& input = *m_playerInput;
     const float x = input.GetAxis(Axis::JoystickX);
     const float y = input.GetAxis(Axis::JoystickY);
-    const Directions asked = Read();
+    const Directions asked = Directions::Read(input);
     // `towards` is the axis reading in this side's direction. The middle leans a little to the other
     // side, so that a stick let go of does not leave the ship drifting.
     const auto follow = [](bool& flag, bool isAsked, bool isKeyHeld, float towards) {
@@ -64,15 +63,16 @@ void HeroControl::Directions::Follow()
         else if (!isKeyHeld && (isNearMiddle || towards < -Steering::kStickThreshold))
             flag = false;
     };
-    follow(right, asked.right, input.IsHeld(Action::Right), x);
-    follow(left, asked.left, input.IsHeld(Action::Left), -x);
-    follow(down, asked.down, input.IsHeld(Action::Down), y);
-    follow(up, asked.up, input.IsHeld(Action::Up), -y);
+    follow(isRightKeyDown, asked.right, input.IsHeld(Action::Right), x);
+    follow(isLeftKeyDown, asked.left, input.IsHeld(Action::Left), -x);
+    follow(isDownKeyDown, asked.down, input.IsHeld(Action::Down), y);
+    follow(isUpKeyDown, asked.up, input.IsHeld(Action::Up), -y);
 }
 
 void HeroControl::Awake()
 {
     player = GetComponent<Hero>();
+    m_playerInput = &Input::Player(0);
     scoreUI = Find<ScoreUI>("Score");
     pauseMenu = Find<PauseMenu>("PauseMenu");
     ingameUI = Find<InGameUI>("InGameUI");
@@ -84,12 +84,12 @@ void HeroControl::Awake()
     Input::PadConnected().Subscribe(*this, &HeroControl::OnControllerConnected);
     Input::PadDisconnected().Subscribe(*this, &HeroControl::OnControllerDisconnected);
     Input::PadDisconnecting().Subscribe(*this, &HeroControl::OnControllerPreDisconnect);
-    m_externalControllerConnected = Input::Player(0).PadCount() > 0;
+    m_externalControllerConnected = m_playerInput->PadCount() > 0;
 }
 
 void HeroControl::Start()
 {
-    m_restart = RunCounters::Load();
+    KeepRestartValues();
     if (EnvValue::IS_COOP_MODE)
         m_coopHero = Find<CoopHero>("CoopHero");
     // In boss rush there is nothing to shoot at before the first warning has passed.
@@ -105,7 +105,7 @@ void HeroControl::Update()
     if (isEscape)
         return;
     ProcessAttackInput();
-    m_held.Follow();
+    ProcessDirectionInput();
 }
 
 void HeroControl::OnMessage(std::string_view message)
@@ -122,14 +122,14 @@ void HeroControl::pauseShooting(bool value)
 
 void HeroControl::InitKey()
 {
-    m_held = {};
-    isCKeyDown = isXKeyDown = false;
+    isCKeyDown = isXKeyDown = isLowSpeed = isOverDrive = false;
+    isLeftKeyDown = isRightKeyDown = isUpKeyDown = isDownKeyDown = false;
     isZKeyDown = true;
 }
 
 void HeroControl::ProcessAttackInput()
 {
-    const InputPlayer& input = Input::Player(0);
+    const InputPlayer& input = *m_playerInput;
     if (input.WasPressed(Action::Shoot))
         isZKeyDown = !isZKeyDown;
 
@@ -169,8 +169,8 @@ bool HeroControl::ProcessTaps()
 
 void HeroControl::ProcessDpadInput()
 {
-    ReadDpadAxis(Input::Player(0).GetAxis(Axis::DpadX), m_held.left, m_held.right);
-    ReadDpadAxis(Input::Player(0).GetAxis(Axis::DpadY), m_held.down, m_held.up);
+    ReadDpadAxis(m_playerInput->GetAxis(Axis::DpadX), isLeftKeyDown, isRightKeyDown);
+    ReadDpadAxis(m_playerInput->GetAxis(Axis::DpadY), isDownKeyDown, isUpKeyDown);
 }
 
 void HeroControl::UpdateMovementKey(bool keyPressed, Vec2 step)
@@ -187,7 +187,7 @@ Vec2 HeroControl::GetWorldPosFromScreenPos(Vec2 screenPoint) const
 
 void HeroControl::Vibrate(float motorLevel, float duration)
 {
-    Input::Player(0).Vibrate(motorLevel, duration);
+    m_playerInput->Vibrate(motorLevel, duration);
 }
 
 void HeroControl::UpdateExternalControllerStatus(bool status)
@@ -203,7 +203,7 @@ void HeroControl::UpdateExternalControllerStatus(bool status)
 void HeroControl::OnControllerConnected(const PadInfo& pad)
 {
     LogPad("was connected", pad);
-    InputPlayer& input = Input::Player(0);
+    InputPlayer& input = *m_playerInput;
     input.ClearPadMaps();
     input.LoadDefaultPadMaps();
     UpdateExternalControllerStatus(true);
@@ -212,7 +212,7 @@ void HeroControl::OnControllerConnected(const PadInfo& pad)
 void HeroControl::OnControllerDisconnected(const PadInfo& pad)
 {
     LogPad("was disconnected", pad);
-    if (Input::Player(0).PadCount() == 0)
+    if (m_playerInput->PadCount() == 0)
         UpdateExternalControllerStatus(false);
 }
 

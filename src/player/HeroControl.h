@@ -11,6 +11,7 @@ class Hero;
 class InGameUI;
 class PauseMenu;
 class ScoreUI;
+class InputPlayer;
 struct PadInfo;
 
 // Player 1's controller: it turns keys, pad and taps into the flags that the ship reads. It also owns
@@ -23,6 +24,10 @@ public:
     static constexpr int kRestart = 1;
     static constexpr int kExit = 2;
 
+    // Where the scene change leads.
+    static constexpr int kMoveSceneRestart = 0;
+    static constexpr int kMoveSceneTitle = 1;
+
     // This many taps, each within the timeout of the last, make a skill press.
     int m_debugActivationCount = 2;
     float m_skillActivationTimeout = 0.3f;
@@ -33,17 +38,17 @@ public:
     // Whether a pad is now connected to player 1. A change that somebody hears also pauses the game.
     Event<bool> ExternalControllerConnectedStatusChange;
 
-    bool GetLeftKey() const { return m_held.left; }
-    bool GetRightKey() const { return m_held.right; }
-    bool GetUpKey() const { return m_held.up; }
-    bool GetDownKey() const { return m_held.down; }
+    bool GetLeftKey() const { return isLeftKeyDown; }
+    bool GetRightKey() const { return isRightKeyDown; }
+    bool GetUpKey() const { return isUpKeyDown; }
+    bool GetDownKey() const { return isDownKeyDown; }
     bool GetMovementKey() const { return isMovementKeyDown; }
     Vec2 GetMovementTargetPosition() const { return targetMovementPosition; }
     bool GetSlowMoveKey() const { return isXKeyDown; }
     bool GetSkillKey() const { return isCKeyDown; }
     bool GetShootKey() const { return isZKeyDown && !shootPaused; }
-    bool GetLowSpeedKey() const { return false; }
-    bool GetOverDriveKey() const { return false; }
+    bool GetLowSpeedKey() const { return isLowSpeed; }
+    bool GetOverDriveKey() const { return isOverDrive; }
 
     int GetControlState() const { return heroState; }
     void SetControlState(int state) { heroState = state; }
@@ -73,23 +78,11 @@ public:
     void OnControllerPreDisconnect(const PadInfo& pad);
 
 private:
+    // The directions that keys or stick ask for right now.
     struct Directions {
         bool left = false, right = false, up = false, down = false;
 
-        // Those that keys or stick ask for right now.
-        static Directions Read();
-        // Sets those asked for. One that is not asked for any more is cleared once the stick is
-        // back near the middle, or pushed to the other side.
-        void Follow();
-    };
-
-    // What a restart puts back.
-    struct RunCounters {
-        std::string highScore, score, scoreItemAll;
-        int scoreItemCount = 0, lifeCount = 0, bombCount = 0, coopLifeCount = 0, coopBombCount = 0;
-
-        static RunCounters Load();
-        void Store() const;
+        static Directions Read(const InputPlayer& input);
     };
 
     void Awake() override;
@@ -97,6 +90,9 @@ private:
     void Update() override;
     void OnMessage(std::string_view message) override;
 
+    // Sets the directions asked for. One that is not asked for any more is cleared once the stick is
+    // back near the middle, or pushed to the other side.
+    void ProcessDirectionInput();
     void ProcessAttackInput();
     // Returns whether the taps make a skill press.
     bool ProcessTaps();
@@ -106,13 +102,16 @@ private:
     void TogglePause();
     void Pause(int menuType);
     void Resume();
-    Routine ChangeScene(int choice);
+    void KeepRestartValues();
+    void RestoreRestartValues() const;
+    Routine ChangeScene();
     void ExitToTitle();
     void Restart();
 
-    Directions m_held;
-    bool isCKeyDown = false; // the skill, for one frame
-    bool isXKeyDown = false; // slow mode
+    bool isLeftKeyDown = false, isRightKeyDown = false, isUpKeyDown = false, isDownKeyDown = false;
+    bool isLowSpeed = false, isOverDrive = false; // nothing asks for these; they stay off
+    bool isCKeyDown = false;                      // the skill, for one frame
+    bool isXKeyDown = false;                      // slow mode
     bool isMovementKeyDown = false;
     Vec2 targetMovementPosition;
     int heroState = 0;
@@ -127,9 +126,15 @@ private:
     bool pauseTrigger = false;
     bool keysReleased = true;
     int pauseState = kResume;
+    int moveSceneState = kMoveSceneRestart;
+    int waitFrame = 0; // since the choice that changes the scene
     bool m_externalControllerConnected = false;
-    RunCounters m_restart;
+    // The counters as the scene began with them; a restart puts them back.
+    std::string m_restartHighScore, m_restartScore, m_restartScoreItemAll;
+    int m_restartScoreItemCount = 0, m_restartLifeCount = 0, m_restartBombCount = 0;
+    int m_restartCoopLifeCount = 0, m_restartCoopBombCount = 0;
 
+    InputPlayer* m_playerInput = nullptr; // player 1's keys, pad and sticks
     Ref<Hero> player;
     Ref<CoopHero> m_coopHero; // absent outside co-op
     Ref<InGameUI> ingameUI;

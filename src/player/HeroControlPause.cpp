@@ -18,37 +18,38 @@ namespace {
 namespace Prefs = CustomPlayerPrefs;
 
 constexpr int kChoiceCount = 3;
+// The scene changes in this frame after the choice, once the doors have closed.
 constexpr int kDoorClosingFrames = 122;
 
 } // namespace
 
-HeroControl::RunCounters HeroControl::RunCounters::Load()
+void HeroControl::KeepRestartValues()
 {
-    return {.highScore = Prefs::GetString(PrefKey::HIGHSCORE),
-            .score = Prefs::GetString(PrefKey::SCORE),
-            .scoreItemAll = Prefs::GetString(PrefKey::SCOREITEMCOUNTALL),
-            .scoreItemCount = Prefs::GetInt(PrefKey::SCOREITEMCOUNT),
-            .lifeCount = Prefs::GetInt(PrefKey::LIFECOUNT),
-            .bombCount = Prefs::GetInt(PrefKey::BOMBCOUNT),
-            .coopLifeCount = Prefs::GetInt(PrefKey::COOPLIFECOUNT),
-            .coopBombCount = Prefs::GetInt(PrefKey::COOPBOMBCOUNT)};
+    m_restartHighScore = Prefs::GetString(PrefKey::HIGHSCORE);
+    m_restartScoreItemAll = Prefs::GetString(PrefKey::SCOREITEMCOUNTALL);
+    m_restartScore = Prefs::GetString(PrefKey::SCORE);
+    m_restartScoreItemCount = Prefs::GetInt(PrefKey::SCOREITEMCOUNT);
+    m_restartLifeCount = Prefs::GetInt(PrefKey::LIFECOUNT);
+    m_restartBombCount = Prefs::GetInt(PrefKey::BOMBCOUNT);
+    m_restartCoopLifeCount = Prefs::GetInt(PrefKey::COOPLIFECOUNT);
+    m_restartCoopBombCount = Prefs::GetInt(PrefKey::COOPBOMBCOUNT);
 }
 
-void HeroControl::RunCounters::Store() const
+void HeroControl::RestoreRestartValues() const
 {
-    Prefs::SetString(PrefKey::HIGHSCORE, highScore);
-    Prefs::SetString(PrefKey::SCORE, score);
-    Prefs::SetString(PrefKey::SCOREITEMCOUNTALL, scoreItemAll);
-    Prefs::SetInt(PrefKey::SCOREITEMCOUNT, scoreItemCount);
-    Prefs::SetInt(PrefKey::LIFECOUNT, lifeCount);
-    Prefs::SetInt(PrefKey::BOMBCOUNT, bombCount);
-    Prefs::SetInt(PrefKey::COOPLIFECOUNT, coopLifeCount);
-    Prefs::SetInt(PrefKey::COOPBOMBCOUNT, coopBombCount);
+    Prefs::SetString(PrefKey::HIGHSCORE, m_restartHighScore);
+    Prefs::SetString(PrefKey::SCOREITEMCOUNTALL, m_restartScoreItemAll);
+    Prefs::SetInt(PrefKey::SCOREITEMCOUNT, m_restartScoreItemCount);
+    Prefs::SetString(PrefKey::SCORE, m_restartScore);
+    Prefs::SetInt(PrefKey::LIFECOUNT, m_restartLifeCount);
+    Prefs::SetInt(PrefKey::BOMBCOUNT, m_restartBombCount);
+    Prefs::SetInt(PrefKey::COOPLIFECOUNT, m_restartCoopLifeCount);
+    Prefs::SetInt(PrefKey::COOPBOMBCOUNT, m_restartCoopBombCount);
 }
 
 void HeroControl::ProcessPauseKeys()
 {
-    const InputPlayer& input = Input::Player(0);
+    const InputPlayer& input = *m_playerInput;
     const bool hasPadChanged = std::exchange(pauseTrigger, false);
     const bool isPausePressed = input.WasPressed(Action::Pause);
 
@@ -66,11 +67,11 @@ void HeroControl::ProcessPauseKeys()
 
 void HeroControl::ProcessCursorKeys()
 {
-    const Directions held = Directions::Read();
+    const Directions held = Directions::Read(*m_playerInput);
     const bool isAnyHeld = held.left || held.right || held.up || held.down;
     if (keysReleased && (held.up || held.down))
         ProcessMoveButton(held.up);
-    keysReleased = !isAnyHeld && (keysReleased || !Input::Player(0).WasPressed(Action::Enter));
+    keysReleased = !isAnyHeld && (keysReleased || !m_playerInput->WasPressed(Action::Enter));
 }
 
 void HeroControl::ProcessMoveButton(bool isUp)
@@ -123,7 +124,8 @@ void HeroControl::ProcessOkButton(int _pauseState)
         pauseState = _pauseState;
 
     if (pauseState == kRestart || pauseState == kExit) {
-        StartRoutine(ChangeScene(pauseState));
+        moveSceneState = pauseState == kExit ? kMoveSceneTitle : kMoveSceneRestart;
+        StartRoutine(ChangeScene());
     } else if (pauseState == kResume) {
         if (pauseMenu->GetPauseType() == PauseMenu::kGameOverForm && player->IsDead()) {
             player->StartContinue(false);
@@ -135,13 +137,17 @@ void HeroControl::ProcessOkButton(int _pauseState)
     }
 }
 
-Routine HeroControl::ChangeScene(int choice)
+Routine HeroControl::ChangeScene()
 {
     m_isChangeScnee = true;
     player->SetHeroKey(true);
     ingameUI->MoveBackUI(InGameUI::kDoorsCloseToLeave, 0.01f);
-    co_await Frames(kDoorClosingFrames);
-    if (choice == kExit)
+    for (waitFrame = 0;; ++waitFrame) {
+        co_await NextFrame();
+        if (waitFrame >= kDoorClosingFrames - 1)
+            break;
+    }
+    if (moveSceneState == kMoveSceneTitle)
         ExitToTitle();
     else
         Restart();
@@ -163,7 +169,7 @@ void HeroControl::Restart()
         Prefs::SetInt(PrefKey::BOMBCOUNT, EnvValue::BASE_BOMB_COUNT);
         LoadScene("bossRush");
     } else {
-        m_restart.Store();
+        RestoreRestartValues();
         LoadScene("gameScene");
     }
 }

@@ -158,7 +158,7 @@ Routine Hero::SecondCollect()
     cameraShake->ShakeOff();
     if (UsesSecondGauge())
         SetSecondGauge(0);
-    grazeCount = m_soulColGaugeMax;
+    grazeCount = static_cast<int>(m_soulColGaugeMax);
     isSuperBullet = true;
 }
 

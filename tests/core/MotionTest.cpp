@@ -9,6 +9,7 @@
 #include "core/tween/LabelFadeColor.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "player/legacy/HeroBulletPic.h"
 #include "scenes/Stagecraft.h"
 #include "support/EngineTest.h"
 
@@ -92,6 +93,18 @@ TEST_F(MotionTest, HeroDistanceIsOnlyMeasuredNearby)
     EXPECT_NEAR(util.GetHeroDistance(1.8f, 1.8f), 2.546, 1e-3);
     EXPECT_EQ(util.GetHeroDistance(2, 0, true), 1);
     EXPECT_EQ(util.GetHeroDir(2, 0), 180);
+}
+
+TEST_F(MotionTest, ABulletPictureDrawnUprightPointsAlongItsDirection)
+{
+    HeroBulletPic& picture = object.AddComponent<HeroBulletPic>();
+    for (const auto& [dir, nose] :
+         {std::pair{90.0f, Vec3(0, 1, 0)}, {180.0f, Vec3(-1, 0, 0)}, {0.0f, Vec3(1, 0, 0)}}) {
+        picture.SetHeroBulletDir(dir);
+        const Vec3 pointsTo = object.transform.WorldRotation() * Vec3(0, 1, 0);
+        EXPECT_NEAR(pointsTo.x, nose.x, 1e-5f) << dir;
+        EXPECT_NEAR(pointsTo.y, nose.y, 1e-5f) << dir;
+    }
 }
 
 class TweenTest : public MotionTest {

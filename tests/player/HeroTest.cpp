@@ -74,6 +74,23 @@ TEST_F(HeroTest, BankingClipPlaysOnWhileTheKeyIsHeld)
     puppet->completed.Unsubscribe(*hero);
 }
 
+TEST_F(HeroTest, TheShipBanksWithTheKeysAndLevelsOutWhenTheyAreLetGo)
+{
+    Fly();
+    const Ref<SkeletonAnimation> puppet = hero->FindChild<SkeletonAnimation>("ZivuvirPic");
+    const auto clipAfter = [&](auto change) {
+        change();
+        RunFrames();
+        return std::string(puppet->ClipName());
+    };
+    EXPECT_EQ(clipAfter([&] { Press(Key::Left); }), "left_move");
+    EXPECT_EQ(clipAfter([&] { Press(Key::Right); }), "right_move") << "with both held, right wins";
+    EXPECT_EQ(clipAfter([&] { Release(Key::Right); }), "left_move");
+    EXPECT_EQ(clipAfter([&] { Release(Key::Left); }), "idle");
+    EXPECT_EQ(clipAfter([&] { Press(Key::Right); }), "right_move");
+    EXPECT_EQ(clipAfter([&] { Release(Key::Right); }), "idle");
+}
+
 TEST_F(HeroTest, AStickFlickedAcrossTurnsTheShipRound)
 {
     Fly();

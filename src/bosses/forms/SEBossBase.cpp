@@ -98,10 +98,13 @@ void SEBossBase::CheckNextPattern()
     ++m_waitFrame;
 }
 
-bool SEBossBase::CheckClearScreen() const
+bool SEBossBase::CheckClearScreen()
 {
     constexpr std::size_t kCrowd = 30;
-    return m_waitFrame * 2 >= m_nowPattern.waitFrame && FindAllWithTag("EnemyBullet").size() < kCrowd;
+    if (m_waitFrame * 2 < m_nowPattern.waitFrame)
+        return false;
+    FindAllWithTag("EnemyBullet", m_screenBullets);
+    return m_screenBullets.size() < kCrowd;
 }
 
 void SEBossBase::EndPatternOnClearScreen()

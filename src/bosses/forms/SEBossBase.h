@@ -3,6 +3,7 @@
 #include "core/BaseObject.h"
 
 #include <map>
+#include <vector>
 
 namespace lf {
 
@@ -82,7 +83,7 @@ protected:
 
     void CheckNextPattern();
     // Half of the entry is over and few tagged objects are left.
-    bool CheckClearScreen() const;
+    bool CheckClearScreen();
     void EndPatternOnClearScreen();
     void StartAttackPattern();
     void StopAttackPattern();
@@ -115,6 +116,7 @@ private:
     bool m_isShoot = false;
     bool m_isPatternEffect = false;
     bool m_isCheckScreenBullet = false;
+    std::vector<GameObject*> m_screenBullets; // kept, since the count is taken every frame
     bool m_isDead = false;
 };
 

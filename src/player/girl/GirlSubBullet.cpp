@@ -70,8 +70,10 @@ bool GirlSubBullet::Step()
 
 bool GirlSubBullet::Turn()
 {
-    transform.SetAngle(Lerp(startDir, 0.0f, rotChangeDistance));
+    nextDir = Lerp(startDir, 0.0f, rotChangeDistance);
+    transform.SetAngle(nextDir);
     if (rotChangeDistance >= 1) {
+        rotChangeDistance = 0;
         bulletState = State::Wait;
         return false;
     }
@@ -94,14 +96,16 @@ bool GirlSubBullet::Aim()
     nextDir =
         hasTarget ? DirBetween(transform, enemy->transform) : static_cast<float>(Random::Below(30, 150));
     PointAlong(transform, nextDir);
+    posVec = transform.Position();
     bulletState = State::Fly;
     return hasTarget;
 }
 
 bool GirlSubBullet::Fly()
 {
-    transform.Move(ShotStep(static_cast<int>(nextDir), kSpeed));
-    if (IsOut(transform.Position()))
+    posVec += ShotStep(static_cast<int>(nextDir), kSpeed);
+    transform.SetPosition(posVec);
+    if (IsOut(posVec))
         EndBullet();
     return true;
 }

@@ -34,9 +34,10 @@ private:
     Missile2D missile{Missile2D::MissileType::HeroLaserBullet};
     State bulletState = State::Turn;
     float startDir = 0; // the tilt that it appears with
-    float nextDir = 0;  // the heading
+    float nextDir = 0;  // the tilt while it turns, then the heading
     float rotChangeDistance = 0;
     int waitFrame = 0;
+    Vec3 posVec; // where it flies, from where it took aim
 };
 
 } // namespace lf

@@ -7,7 +7,14 @@ namespace lf {
 // Points a bullet's picture, drawn facing up, along a direction.
 class HeroBulletPic final : public Component {
 public:
-    void SetHeroBulletDir(float dir) { transform.SetWorldRotation(Rotation::About(kAxisZ, dir - 90)); }
+    void SetHeroBulletDir(float dir)
+    {
+        if (rotateTr)
+            rotateTr->SetWorldRotation(Rotation::About(kAxisZ, dir - 90));
+    }
+
+private:
+    Transform* rotateTr = &transform;
 };
 
 } // namespace lf

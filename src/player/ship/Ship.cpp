@@ -35,7 +35,7 @@ void Ship::AddHitBox()
         gameObject.AddComponent<Target2D>(Target2D::TargetType::Hero);
 }
 
-void Ship::SetUpShip()
+int Ship::SetUpShip()
 {
     const Parts own = Own();
     thisTarget = GetComponent<Target2D>();
@@ -58,6 +58,7 @@ void Ship::SetUpShip()
     if (difficulty >= DIFFICULTY_EASY && difficulty <= DIFFICULTY_EXTREME)
         m_luckPoint = kLuck.At(difficulty);
     CustomPlayerPrefs::SetInt(PrefKey::CONTINUESUSED, 0);
+    return difficulty;
 }
 
 void Ship::BoardGirl(bool isCoopShip)

@@ -89,7 +89,8 @@ protected:
 
     void AddHitBox();
     // Finds the services and children, hides the shield and the glow, and takes the difficulty's luck.
-    void SetUpShip();
+    // Returns the difficulty.
+    int SetUpShip();
     // Arms the girl; Zivuvir's lanterns are the ship's to put away.
     void BoardGirl(bool isCoopShip);
 

@@ -2,6 +2,12 @@
 
 namespace lf {
 
+void HeroLaser::Start()
+{
+    initRot = {};
+    SetActiveObject(false);
+}
+
 void HeroLaser::SetActiveObject(bool isLaserActive)
 {
     isActive = isLaserActive;
@@ -10,7 +16,7 @@ void HeroLaser::SetActiveObject(bool isLaserActive)
 
 void HeroLaser::SetRotate(float dir)
 {
-    transform.SetWorldRotation({});
+    transform.SetWorldRotation(Rotation::Euler(initRot));
     transform.RotateAround(pivot->transform.Position(), kAxisZ, dir);
 }
 

@@ -15,9 +15,10 @@ public:
     void SetRotate(float dir);
 
 private:
-    void Start() override { SetActiveObject(false); }
+    void Start() override;
 
     bool isActive = false;
+    Vec3 initRot{}; // upright, in degrees
 };
 
 } // namespace lf

@@ -26,7 +26,8 @@ void HeroLaserBullet::Start()
 
 void HeroLaserBullet::InitBullet()
 {
-    transform.SetPosition(kShotParking);
+    posVec = kShotParking;
+    transform.SetPosition(posVec);
     missile.collision = false;
     enemiesHit.clear();
     gameObject.SetActive(false);
@@ -35,7 +36,8 @@ void HeroLaserBullet::InitBullet()
 void HeroLaserBullet::SetBulletInfo(int bulletdir, float bulletSpeed, Vec3 pos)
 {
     nextPosVec = ShotStep(bulletdir, bulletSpeed);
-    transform.SetPosition(pos);
+    posVec = pos;
+    transform.SetPosition(posVec);
     PointAlong(transform, static_cast<float>(bulletdir));
     isStart = missile.collision = true;
 }
@@ -44,14 +46,14 @@ void HeroLaserBullet::Update()
 {
     if (isPause || !isStart)
         return;
-    if (!kField.Contains(transform.Position())) {
+    if (!kField.Contains(posVec)) {
         EndBullet();
         return;
     }
-    transform.Move(nextPosVec);
+    posVec += nextPosVec;
+    transform.SetPosition(posVec);
 
-    Target2D* target =
-        Target2D::CheckForCollision(Target2D::TargetType::Enemy, transform.Position(), missile);
+    Target2D* target = Target2D::CheckForCollision(Target2D::TargetType::Enemy, posVec, missile);
     if (target && std::ranges::count(enemiesHit, target) == 0) {
         Spark();
         target->Hit(missile.missileType);
@@ -68,7 +70,7 @@ void HeroLaserBullet::OnTriggerEnter(GameObject& other)
 void HeroLaserBullet::Spark()
 {
     if (const Ref<EnemyHitEffect> spark = bulletManager->GetDamageEff())
-        spark->StartEffect(transform.Position());
+        spark->StartEffect(posVec);
     sfxPlayer->PlayFxSound(FxSoundPlayer::ENEMY_HIT);
 }
 

@@ -26,6 +26,7 @@ private:
     void Spark();
 
     Missile2D missile{Missile2D::MissileType::HeroLaserBullet};
+    Vec3 posVec; // where it is; parked far off while unused
     Vec3 nextPosVec;
     std::vector<const Target2D*> enemiesHit; // only ever compared
     Ref<BulletManager> bulletManager;

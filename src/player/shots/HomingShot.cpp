@@ -27,6 +27,7 @@ void HomingShot::Awake()
 void HomingShot::Start()
 {
     missile.InitCollider(gameObject);
+    posVec = transform.Position();
     gameObject.SetActive(false);
 }
 
@@ -34,6 +35,7 @@ void HomingShot::StartLockOnLaser(Vec3 startPos, float dir)
 {
     isStart = true;
     transform.SetPosition(startPos);
+    posVec = transform.Position();
     gameObject.SetActive(true);
     SetOpacity(1);
 
@@ -41,9 +43,11 @@ void HomingShot::StartLockOnLaser(Vec3 startPos, float dir)
     shotStep = Step::Search;
     nextPosVec = {};
     startDir = dir;
+    targetDir = 0;
     nowSpeed = kLaunchSpeed;
+    addDir = 0;
     nowShootFrame = endFrame = 0;
-    isSetTarget = isEnd = false;
+    isSetTarget = isAddDir = isEnd = false;
     StartRoutine(Fly());
 }
 
@@ -74,6 +78,7 @@ void HomingShot::SearchTarget()
     target = PickRandomEnemy();
     isSetTarget = target && target->transform.Position().y >= kLowestTarget;
     if (isSetTarget) {
+        posVec = transform.Position();
         targetDir = DirBetween(transform, target->transform);
         isAddDir = Random::Below(0, 100) % 2 == 1;
     }
@@ -111,18 +116,18 @@ void HomingShot::Steer()
 void HomingShot::Advance()
 {
     nowSpeed += kAcceleration;
-    transform.Move(nextPosVec);
-    const Vec3 position = transform.Position();
+    posVec += nextPosVec;
+    transform.SetPosition(posVec);
 
-    if (Target2D* enemy = Target2D::CheckForCollision(Target2D::TargetType::Enemy, position, missile)) {
+    if (Target2D* enemy = Target2D::CheckForCollision(Target2D::TargetType::Enemy, posVec, missile)) {
         enemy->Hit(missile.missileType);
         Burst();
     }
     if (++nowShootFrame > kLifeFrames)
         EndBullet();
-    if (position.x < kField.left || position.x > kField.right)
+    if (posVec.x < kField.left || posVec.x > kField.right)
         EndBullet();
-    if (position.y < kField.bottom || position.y > kField.top)
+    if (posVec.y < kField.bottom || posVec.y > kField.top)
         EndBullet();
 }
 

@@ -40,10 +40,12 @@ private:
     Ref<EnemyHitEffect> enemyHitEffect;
     Ref<GameObject> target;
     Step shotStep = Step::Search;
+    Vec3 posVec; // where it is
     Vec3 nextPosVec;
     float startDir = 0; // the heading
     float targetDir = 0;
     float nowSpeed = 0;
+    float addDir = 0; // nothing turns by it
     int nowShootFrame = 0;
     int endFrame = 0;
     bool isSetTarget = false;

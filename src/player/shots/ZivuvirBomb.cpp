@@ -14,8 +14,13 @@ constexpr int kColumnInterval = 15;
 void ZivuvirBomb::Start()
 {
     sfxPlayer = Find<FxSoundPlayer>("SFXPlayer");
-    for (int i = 0; i < kColumnCount; ++i)
-        m_columns[i] = FindChild<ZivuvirBombShoot>("BombShoot" + std::to_string(i));
+    for (int i = 0; Ref<ZivuvirBombShoot> * column : Columns())
+        *column = FindChild<ZivuvirBombShoot>("BombShoot" + std::to_string(i++));
+}
+
+std::array<Ref<ZivuvirBombShoot>*, ZivuvirBomb::kColumnCount> ZivuvirBomb::Columns()
+{
+    return {&shoot0, &shoot1, &shoot2, &shoot3, &shoot4, &shoot5};
 }
 
 void ZivuvirBomb::ShootBomb()
@@ -27,12 +32,17 @@ void ZivuvirBomb::ShootBomb()
 Routine ZivuvirBomb::LightColumns()
 {
     isStartBomb = true;
-    for (int shootStep = 0; shootStep < kColumnCount; ++shootStep) {
-        co_await Frames(shootStep == 0 ? 1 : kColumnInterval);
-        m_columns[shootStep]->StartBomob();
-        sfxPlayer->PlayFxSound(FxSoundPlayer::ZIVUVIR_BOMB);
+    shootFrame = shootStep = 0;
+    while (isStartBomb) {
+        co_await NextFrame();
+        if (shootFrame % kColumnInterval == 0) {
+            (*Columns()[shootStep])->StartBomob();
+            sfxPlayer->PlayFxSound(FxSoundPlayer::ZIVUVIR_BOMB);
+            isStartBomb = shootStep < kColumnCount - 1;
+            ++shootStep;
+        }
+        ++shootFrame;
     }
-    isStartBomb = false;
 }
 
 } // namespace lf

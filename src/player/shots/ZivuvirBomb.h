@@ -23,10 +23,13 @@ private:
     void Start() override;
 
     Routine LightColumns();
+    std::array<Ref<ZivuvirBombShoot>*, kColumnCount> Columns();
 
-    std::array<Ref<ZivuvirBombShoot>, kColumnCount> m_columns;
+    Ref<ZivuvirBombShoot> shoot0, shoot1, shoot2, shoot3, shoot4, shoot5;
     Ref<FxSoundPlayer> sfxPlayer;
     bool isStartBomb = false;
+    int shootFrame = 0;
+    int shootStep = 0; // the next column
 };
 
 } // namespace lf

@@ -10,7 +10,6 @@
 namespace lf {
 namespace {
 
-constexpr float kAlphaStep = 0.04f;
 // The alpha overshoots at both ends, which holds the blaze and lets the last flames rise away.
 constexpr float kPeakAlpha = 1.2f;
 constexpr float kEndAlpha = -0.5f;
@@ -21,16 +20,21 @@ constexpr float kReach = 20;
 void ZivuvirBombShoot::Awake()
 {
     camera = Find<CameraShake>("GameManager");
-    for (int i = 0; Flame & flame : m_flames)
+    for (int i = 0; Flame flame : Flames())
         flame.particles = FindChild<ParticleSystem>("Bomb" + std::to_string(i++));
+}
+
+std::array<ZivuvirBombShoot::Flame, 3> ZivuvirBombShoot::Flames()
+{
+    return {{{bomb0, orgBomb0Color}, {bomb1, orgBomb1Color}, {bomb2, orgBomb2Color}}};
 }
 
 void ZivuvirBombShoot::Start()
 {
     missile.InitCollider(*FindChild("Col"));
     missile.colliderSize.y = kReach;
-    for (Flame& flame : m_flames)
-        flame.fullAlpha = flame.particles->startColor.a;
+    for (Flame flame : Flames())
+        flame.orgColor = flame.particles->startColor;
     bombColor.a = 0;
     TintFlames();
     gameObject.SetActive(false);
@@ -39,16 +43,17 @@ void ZivuvirBombShoot::Start()
 void ZivuvirBombShoot::StartBomob()
 {
     gameObject.SetActive(true);
+    visibleStep = 0;
+    isBombStart = true;
     isVisible = false;
     hitTargets.clear();
     camera->ShakeOn(CameraShake::kShakeHorizontal);
     StartRoutine(Burn());
 }
 
-// It ends with the object's deactivation.
 Routine ZivuvirBombShoot::Burn()
 {
-    while (true) {
+    while (isBombStart) {
         glow->color.a = std::clamp(bombColor.a, 0.0f, 1.0f);
         co_await NextFrame();
         if (isVisible)
@@ -56,14 +61,15 @@ Routine ZivuvirBombShoot::Burn()
         else
             FlareUp();
     }
+    hitTargets.clear();
 }
 
 void ZivuvirBombShoot::FlareUp()
 {
     isVisible = bombColor.a >= kPeakAlpha;
-    bombColor.a += kAlphaStep;
-    for (Flame& flame : m_flames) {
-        if (flame.particles->startColor.a < flame.fullAlpha)
+    bombColor.a += speed;
+    for (Flame flame : Flames()) {
+        if (flame.particles->startColor.a < flame.orgColor.a)
             flame.particles->startColor = bombColor;
     }
 }
@@ -76,15 +82,17 @@ void ZivuvirBombShoot::DieDown()
         hitTargets.push_back(target);
         target->Hit(missile.missileType);
     }
-    if (bombColor.a <= kEndAlpha)
+    if (bombColor.a <= kEndAlpha) {
+        isBombStart = false;
         gameObject.SetActive(false);
-    bombColor.a -= kAlphaStep;
+    }
+    bombColor.a -= speed;
     TintFlames();
 }
 
 void ZivuvirBombShoot::TintFlames()
 {
-    for (Flame& flame : m_flames)
+    for (Flame flame : Flames())
         flame.particles->startColor = bombColor;
 }
 

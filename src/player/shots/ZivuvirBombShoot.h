@@ -23,8 +23,8 @@ public:
 
 private:
     struct Flame {
-        Ref<ParticleSystem> particles;
-        float fullAlpha = 1;
+        Ref<ParticleSystem>& particles;
+        Color& orgColor; // as the scene gave it
     };
 
     void Awake() override;
@@ -34,12 +34,17 @@ private:
     void FlareUp();
     void DieDown();
     void TintFlames();
+    std::array<Flame, 3> Flames();
 
     Missile2D missile{Missile2D::MissileType::Bomb};
-    std::array<Flame, 3> m_flames;
+    Ref<ParticleSystem> bomb0, bomb1, bomb2;
+    Color orgBomb0Color, orgBomb1Color, orgBomb2Color;
     std::vector<const Target2D*> hitTargets; // only ever compared
     Ref<CameraShake> camera;
+    bool isBombStart = false;
     bool isVisible = false; // it has flared up
+    int visibleStep = 0;    // nothing counts it
+    float speed = 0.04f;    // of the alpha, each frame
 };
 
 } // namespace lf
