@@ -78,9 +78,11 @@ void BulletBase::SetAddDir(float dir1, float dir2, float dir3)
     m_stages[2].addValue = dir3;
 }
 
-void BulletBase::SetSize(float bulletSize1, float /*bulletSize2*/, float /*bulletSize3*/)
+void BulletBase::SetSize(float bulletSize1, float bulletSize2, float bulletSize3)
 {
-    m_size = bulletSize1;
+    size1 = bulletSize1;
+    size2 = bulletSize2;
+    size3 = bulletSize3;
 }
 
 void BulletBase::SetAddSpeed(int stage, float addSpeed)
@@ -170,7 +172,7 @@ void BulletBase::Update()
             ProcessMoveBullet2();
         else
             ProcessMoveBullet3();
-        Fly(BatchOf(m_stages[0].picType), m_size, arrowDir);
+        Fly(BatchOf(m_stages[0].picType), size1, arrowDir);
         m_field->GrazeFirstStageBullet(m_posVec);
     }
     if (IsOffField(m_posVec))
