@@ -86,6 +86,13 @@ TEST_F(EffectsTest, TheCrossLightsOneArmFasterAndAPauseHoldsIt)
         RunFrames(at - step);
         step = at;
         EXPECT_EQ(Lit(pieces), lit) << "step " << at;
+        EXPECT_EQ(cross.isEndExplosion, at >= 40) << "step " << at;
+        if (at == 7) {
+            EXPECT_TRUE(IsLit(*cross.smallExplosionRightUp()[1]));
+            for (const auto& arm : {cross.smallExplosionRightDown(), cross.smallExplosionLeftUp(),
+                                    cross.smallExplosionLeftDown()})
+                EXPECT_FALSE(IsLit(*arm[1]));
+        }
         if (at == 12) {
             Broadcast(Message::OnPauseGame);
             RunFrames(60);
@@ -112,10 +119,12 @@ TEST_F(EffectsTest, AFirstFormDiesInAHundredAndSixtyFramesWhateverThePause)
     int step = 1;
     step += RunUntil([&] { return IsLit(firstOfCross); }, 200);
     EXPECT_EQ(step, 122);
+    EXPECT_FALSE(death.isEndExplosion);
     step += RunUntil([&] { return IsLit(*pieces[39]); }, 200);
     EXPECT_EQ(step, 2 + 4 * 39) << "the last of the scatter";
     step += RunUntil([&] { return IsLit(big); }, 200);
     EXPECT_EQ(step, 161);
+    EXPECT_TRUE(death.isEndExplosion);
 }
 
 TEST_F(EffectsTest, AnAwakenedBossDiesInSlowMotionAndRunsOnUnderThePause)
@@ -133,9 +142,11 @@ TEST_F(EffectsTest, AnAwakenedBossDiesInSlowMotionAndRunsOnUnderThePause)
             slowSteps.push_back(step);
         if (step == 240 || step == 279) {
             EXPECT_EQ(death.GetExplosionFrame(), step);
+            EXPECT_FALSE(death.isEndExplosion);
         }
     }
     EXPECT_EQ(death.GetExplosionFrame(), 0) << "over";
+    EXPECT_TRUE(death.isEndExplosion);
     ASSERT_EQ(slowSteps.size(), 10u);
     EXPECT_EQ(slowSteps.front(), 260);
     EXPECT_EQ(Time::TargetFrameRate(), 60);
