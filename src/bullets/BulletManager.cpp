@@ -95,7 +95,7 @@ BulletManager::~BulletManager() = default;
 BulletBase& BulletManager::GetBullet()
 {
     BulletBase* bullet = enemyBulletList.TakeThenAdvance();
-    m_lastBullet = bullet;
+    returnBullet = bullet;
     return bullet ? *bullet : m_blankBullet;
 }
 
@@ -200,7 +200,7 @@ int BulletManager::FlyingEnemyBulletCount() const
 
 std::vector<const BulletBase*> BulletManager::FirstStageBulletsFiredIn(std::int64_t frame) const
 {
-    return FiredIn(frame, enemyBulletList, m_lastBullet);
+    return FiredIn(frame, enemyBulletList, returnBullet);
 }
 
 std::vector<const SEBullet*> BulletManager::PatternBulletsFiredIn(std::int64_t frame) const

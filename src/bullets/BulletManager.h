@@ -108,7 +108,7 @@ private:
     Ring<BulletBase> specialBulletList;
     BulletBase m_blankBullet{m_field};
     SEBullet m_blankSEBullet{m_field};
-    const BulletBase* m_lastBullet = nullptr;
+    const BulletBase* returnBullet = nullptr; // the first-stage bullet last handed out
     const SEBullet* m_lastSEBullet = nullptr;
     bool isLoadEnd = false;
     int hideBulletFrame = 0;
