@@ -21,7 +21,10 @@ public:
     int frameHeight = 0;
     std::string sortingLayerName = "16";
 
+    // The most quads a batch was once thought to need; its lists grow as far as a frame asks.
+    static constexpr int NUM_QUADS = 5000;
     static constexpr Color WHITE{1, 1, 1, 1};
+    static inline const Rotation identity{};
     static constexpr Vec3 one{1, 1, 1};
     // The axis about which the quads are turned, toward the viewer.
     static constexpr Vec3 back{0, 0, -1};
