@@ -39,6 +39,11 @@ private:
     // the bullets' steps, or when hit.
     void ReadShipPositions();
 
+    // Held once for all bullets of the scene, rather than by each of thousands: what a bullet of
+    // either kind would keep as `m_util`, `m_hero`, `m_coopHero`, `m_ingameUI`, `m_soulManager` and
+    // `scoreUI`, and its graze radius `m_addGrazeDistance`, which is `m_patternReach` for pattern
+    // bullets and `m_firstStageReach` for first-stage ones, whose `m_addGrazeMode` 0 is
+    // `m_doesGrazingFillGauge`. The distances to the ships are measured anew for each graze.
     Ref<Util> m_util;
     Ref<Hero> m_hero;
     Ref<CoopHero> m_coopHero;

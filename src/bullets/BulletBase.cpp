@@ -41,7 +41,7 @@ void BulletBase::SetBulletInfo(int type, int pic, int bulletDir, float bulletSpe
 {
     Init();
     SetStage(0, type, pic, bulletDir, bulletSpeed);
-    m_step = Step(bulletDir, bulletSpeed);
+    m_nextPosVec = Step(bulletDir, bulletSpeed);
 }
 
 void BulletBase::SetBulletInfo2(int type, int pic, int bulletDir, float bulletSpeed, int transTime, int type2,
@@ -78,9 +78,11 @@ void BulletBase::SetAddDir(float dir1, float dir2, float dir3)
     m_stages[2].addValue = dir3;
 }
 
-void BulletBase::SetSize(float bulletSize1, float /*bulletSize2*/, float /*bulletSize3*/)
+void BulletBase::SetSize(float bulletSize1, float bulletSize2, float bulletSize3)
 {
-    m_size = bulletSize1;
+    size1 = bulletSize1;
+    size2 = bulletSize2;
+    size3 = bulletSize3;
 }
 
 void BulletBase::SetAddSpeed(int stage, float addSpeed)
@@ -107,7 +109,7 @@ void BulletBase::StartShoot(Vec3 startPosVec)
     SBulletInfo& first = m_stages[0];
     if (first.bulletType == BULLET_TYPE_TARGET) {
         first.dir = static_cast<int>(Aim(first));
-        m_step = Step(first.dir, first.speed);
+        m_nextPosVec = Step(first.dir, first.speed);
     }
     PointArrow(static_cast<float>(first.dir));
 }
@@ -126,7 +128,7 @@ void BulletBase::EndBullet(bool isHit)
     isEnd = true;
     isStart = false;
     if (isLoop) {
-        m_step = Step(m_stages[0].dir, m_stages[0].speed);
+        m_nextPosVec = Step(m_stages[0].dir, m_stages[0].speed);
         m_stage = 0;
         transCount = 0;
         return;
@@ -136,7 +138,7 @@ void BulletBase::EndBullet(bool isHit)
         stage.Clear();
     isEliAttackMove = false;
     // Shot again without a set-up, it leaves the field at once.
-    m_step = {100, 100};
+    m_nextPosVec = {100, 100};
     if (isHit)
         isWaitUnActive = true;
     else
@@ -162,7 +164,7 @@ void BulletBase::Update()
     }
 
     if (isEliAttackMove) {
-        m_position += m_step;
+        m_posVec += m_nextPosVec;
     } else {
         if (m_stageCount == 1)
             ProcessMoveBullet();
@@ -170,10 +172,10 @@ void BulletBase::Update()
             ProcessMoveBullet2();
         else
             ProcessMoveBullet3();
-        Fly(BatchOf(m_stages[0].picType), m_size, arrowDir);
-        m_field->GrazeFirstStageBullet(m_position);
+        Fly(BatchOf(m_stages[0].picType), size1, arrowDir);
+        m_field->GrazeFirstStageBullet(m_posVec);
     }
-    if (IsOffField(m_position))
+    if (IsOffField(m_posVec))
         EndBullet(false);
 }
 
@@ -188,8 +190,8 @@ void BulletBase::WaitUnActive()
 
 void BulletBase::ProcessHideBullet()
 {
-    m_field->LeaveSoul(m_position);
-    m_field->AwardKill(m_position);
+    m_field->LeaveSoul(m_posVec);
+    m_field->AwardKill(m_posVec);
     EndBullet(false);
     isHideBullet = false;
 }
@@ -230,7 +232,7 @@ void BulletBase::WorkStage()
         Turn(stage);
     } else if (stage.bulletType == BULLET_TYPE_CHANGE_SPEED) {
         stage.speed += stage.addSpeed;
-        m_step = Step(stage.dir, stage.speed);
+        m_nextPosVec = Step(stage.dir, stage.speed);
     }
 }
 
@@ -251,7 +253,7 @@ void BulletBase::Turn(const SBulletInfo& stage)
         return;
 
     beforeAddDir = addDir;
-    m_step = Step(stage.dir + static_cast<int>(addDir), stage.speed);
+    m_nextPosVec = Step(stage.dir + static_cast<int>(addDir), stage.speed);
     if (circles && IsPointed(stage.picType))
         arrowDir = static_cast<float>(stage.dir) + addDir;
 }
@@ -262,7 +264,7 @@ void BulletBase::HeadAlong(const SBulletInfo& stage)
     m_hasAimed = stage.bulletType == BULLET_TYPE_TARGET;
     const float dir = m_hasAimed ? Aim(stage) : static_cast<float>(stage.dir);
     if (stage.bulletType != BULLET_TYPE_CIRCLE)
-        m_step = Step(static_cast<int>(dir), stage.speed);
+        m_nextPosVec = Step(static_cast<int>(dir), stage.speed);
     PointArrow(dir);
 }
 
@@ -277,7 +279,7 @@ void BulletBase::EnterStage(int stage)
 
 float BulletBase::Aim(const SBulletInfo& stage) const
 {
-    return m_field->AimFrom(m_position) + static_cast<float>(stage.dir);
+    return m_field->AimFrom(m_posVec) + static_cast<float>(stage.dir);
 }
 
 void BulletBase::PointArrow(float dir)

@@ -13,13 +13,14 @@ namespace lf {
 class BulletBase final : public HostileBullet {
 public:
     struct SBulletInfo {
+        int dir = 0; // degrees; of an aimed stage, beside the aim
+        float speed = 0;
+        float addSpeed = 0;
         int bulletType = BULLET_TYPE_DIR;
         int picType = BULLET_BASE_PIC_PLAIN; // only the first stage's is drawn
-        int dir = 0;                         // degrees; of an aimed stage, beside the aim
-        float speed = 0;
-        int transTime = 0; // frames until the next stage
-        float addSpeed = 0;
-        float addValue = 0; // the turn per frame
+        int transTime = 0;                   // frames until the next stage
+        // The turn per frame, kept with its stage: `addValue`, `addValue2` and `addValue3` below.
+        float addValue = 0;
 
         void Clear()
         {
@@ -65,7 +66,23 @@ public:
 
     // Aiming the first stage and accelerating change them in flight.
     std::span<const SBulletInfo> Stages() const { return std::span(m_stages).first(m_stageCount); }
-    float Size() const { return m_size; }
+    float Size() const { return size1; }
+
+    // The stages by their own names. They are kept in an array, so that one stage's frame step serves
+    // all three.
+    const SBulletInfo& bulletInfo1() const { return m_stages[0]; }
+    const SBulletInfo& bulletInfo2() const { return m_stages[1]; }
+    const SBulletInfo& bulletInfo3() const { return m_stages[2]; }
+    float addValue() const { return m_stages[0].addValue; }
+    float addValue2() const { return m_stages[1].addValue; }
+    float addValue3() const { return m_stages[2].addValue; }
+    // 0 for one stage, 1 for two, 2 for three.
+    int transType() const { return m_stageCount - 1; }
+    // Whether the first hand-over, and the second, have come.
+    bool isTrans() const { return m_stage >= 1; }
+    bool isTrans2() const { return m_stage >= 2; }
+    Vec3 posVec() const { return Position(); }
+    Vec3 nextPosVec() const { return {m_nextPosVec, 0}; }
 
 private:
     void SetStage(int stage, int type, int pic, int dir, float speed);
@@ -90,11 +107,15 @@ private:
     int waitUnActiveCount = 0;
     int m_stageCount = 1;
     int m_stage = 0;
-    int transCount = 0;     // frames in this stage
+    // Frames in the stage that flies now. One count serves where a three-stage bullet might keep one
+    // per hand-over (a second count, `transCount2`), since only one stage ever counts at a time.
+    int transCount = 0;
     float addDir = 0;       // the turn gathered in this stage
     float beforeAddDir = 0; // how much of it the step has taken up
     float arrowDir = 0;
-    float m_size = 0;
+    float size1 = 0;
+    float size2 = 0; // kept, but all stages are drawn at `size1`
+    float size3 = 0;
     std::array<SBulletInfo, 3> m_stages;
 };
 

@@ -95,19 +95,19 @@ BulletManager::~BulletManager() = default;
 BulletBase& BulletManager::GetBullet()
 {
     BulletBase* bullet = enemyBulletList.TakeThenAdvance();
-    m_lastBullet = bullet;
+    returnBullet = bullet;
     return bullet ? *bullet : m_blankBullet;
 }
 
-// No scene has special bullets.
 BulletBase& BulletManager::GetSpecialBullet()
 {
-    return m_blankBullet;
+    BulletBase* bullet = specialBulletList.TakeThenAdvance();
+    return bullet ? *bullet : m_blankBullet;
 }
 
 SEBullet& BulletManager::GetSEBullet()
 {
-    SEBullet* bullet = m_SEBulletList.AdvanceThenTake();
+    SEBullet* bullet = SEBulletList.AdvanceThenTake();
     m_lastSEBullet = bullet;
     return bullet ? *bullet : m_blankSEBullet;
 }
@@ -152,8 +152,9 @@ EnemyHitEffect* BulletManager::GetDamageEff()
     return TargetOf(damageEffList.AdvanceThenTake());
 }
 
-void BulletManager::HideBullet(int /*type*/)
+void BulletManager::HideBullet(int type)
 {
+    isSpawnSoul = type == 0;
     StartRoutine(ChangeBullet());
     ClearEnemyBullets();
 }
@@ -194,17 +195,17 @@ void BulletManager::HijackAnimators(const GameObject& object)
 int BulletManager::FlyingEnemyBulletCount() const
 {
     return static_cast<int>(stageNum == 0 ? std::ranges::count_if(enemyBulletList, &Missile2D::active)
-                                          : std::ranges::count_if(m_SEBulletList, &Missile2D::active));
+                                          : std::ranges::count_if(SEBulletList, &Missile2D::active));
 }
 
 std::vector<const BulletBase*> BulletManager::FirstStageBulletsFiredIn(std::int64_t frame) const
 {
-    return FiredIn(frame, enemyBulletList, m_lastBullet);
+    return FiredIn(frame, enemyBulletList, returnBullet);
 }
 
 std::vector<const SEBullet*> BulletManager::PatternBulletsFiredIn(std::int64_t frame) const
 {
-    return FiredIn(frame, m_SEBulletList, m_lastSEBullet);
+    return FiredIn(frame, SEBulletList, m_lastSEBullet);
 }
 
 void BulletManager::Start()
@@ -225,7 +226,7 @@ void BulletManager::Update()
     StepAll(coopHeroBulletSoulColList);
     StepAll(heroBulletList);
     StepAll(heroBulletSoulColList);
-    StepAll(m_SEBulletList);
+    StepAll(SEBulletList);
 }
 
 Routine BulletManager::UpdateStage1Bulets()
@@ -241,7 +242,8 @@ Routine BulletManager::CreateHeroBulletCoroutine()
 {
     co_await NextFrame();
     stageNum = CustomPlayerPrefs::GetInt(PrefKey::STAGENUM);
-    CreateHeroBulet(CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX));
+    heroIndex = CustomPlayerPrefs::GetInt(PrefKey::HEROINDEX);
+    CreateHeroBulet(heroIndex);
     FillWithCopies(damageEffList, damageEffect, kSparkCount);
     co_await CreateEnemyBulletCoroutine();
 }
@@ -262,11 +264,11 @@ Routine BulletManager::CreateEnemyBulletCoroutine()
 Routine BulletManager::CreateSEBullet()
 {
     // The ring is in use while it grows, so it must never move.
-    m_SEBulletList.Reserve(kPatternBulletCount);
-    while (m_SEBulletList.Count() < kPatternBulletCount) {
+    SEBulletList.Reserve(kPatternBulletCount);
+    while (SEBulletList.Count() < kPatternBulletCount) {
         co_await NextFrame();
         for (int i = 0; i < kPatternBulletsPerFrame; ++i)
-            m_SEBulletList.Add(m_field);
+            SEBulletList.Add(m_field);
     }
 }
 
@@ -276,7 +278,7 @@ Routine BulletManager::DestroyBulletListCoroutine()
     if (CustomPlayerPrefs::GetInt(PrefKey::STAGENUM) == 0)
         co_await EmptyGradually(&enemyBulletList, 1);
     else
-        co_await EmptyGradually(&m_SEBulletList, kPatternBulletsPerFrame);
+        co_await EmptyGradually(&SEBulletList, kPatternBulletsPerFrame);
 }
 
 // The second sweep catches what was fired into the gap. Overlapping clears share the counter, so they
@@ -295,7 +297,7 @@ void BulletManager::ClearEnemyBullets()
     if (stageNum == 0)
         std::ranges::for_each(enemyBulletList, &BulletBase::HideBullet);
     else
-        std::ranges::for_each(m_SEBulletList, &SEBullet::HideBullet);
+        std::ranges::for_each(SEBulletList, &SEBullet::HideBullet);
     DrawBullets::ResetAll();
 }
 

@@ -35,6 +35,10 @@ public:
     // 0 makes the scene's enemy bullets `BulletBase`s, any other `SEBullet`s. Read from the settings
     // when the pools are built.
     int stageNum = 0;
+    // "HEROINDEX", likewise.
+    int heroIndex = 0;
+    // Whether the last clear asked for souls; every clear leaves them anyway.
+    bool isSpawnSoul = false;
 
     // An empty ring gives a blank that never flies, so shooters need not check. Do not keep the result.
     BulletBase& GetBullet();
@@ -67,7 +71,7 @@ public:
     static void HijackAnimators(const GameObject& object);
 
     const Ring<BulletBase>& FirstStageBullets() const { return enemyBulletList; }
-    const Ring<SEBullet>& PatternBullets() const { return m_SEBulletList; }
+    const Ring<SEBullet>& PatternBullets() const { return SEBulletList; }
     // Of both kinds.
     int FlyingEnemyBulletCount() const;
     // The bullets last fired in the frame of that `Time::Frame`, in the order in which they were taken.
@@ -99,10 +103,12 @@ private:
     Ring<Ref<GirlSubBullet>> girlSubBulletList;
     Ring<Ref<EnemyHitEffect>> damageEffList;
     Ring<BulletBase> enemyBulletList;
-    Ring<SEBullet> m_SEBulletList;
+    Ring<SEBullet> SEBulletList;
+    // No scene has special bullets, so this ring stays empty.
+    Ring<BulletBase> specialBulletList;
     BulletBase m_blankBullet{m_field};
     SEBullet m_blankSEBullet{m_field};
-    const BulletBase* m_lastBullet = nullptr;
+    const BulletBase* returnBullet = nullptr; // the first-stage bullet last handed out
     const SEBullet* m_lastSEBullet = nullptr;
     bool isLoadEnd = false;
     int hideBulletFrame = 0;

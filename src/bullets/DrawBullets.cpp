@@ -58,10 +58,10 @@ bool IsSameColour(const Color& a, const Color& b)
 
 void DrawBullets::Buffer::MakeRoom(std::size_t quads)
 {
-    const std::size_t capacity = std::min(vertices.size() / kQuadVertices, indices.size() / kQuadIndices);
+    const std::size_t capacity = std::min(verts.size() / kQuadVertices, triangles.size() / kQuadIndices);
     const std::size_t total = capacity + quads;
-    vertices.resize(std::max(vertices.size(), total * kQuadVertices));
-    indices.resize(std::max(indices.size(), total * kQuadIndices));
+    verts.resize(std::max(verts.size(), total * kQuadVertices));
+    triangles.resize(std::max(triangles.size(), total * kQuadIndices));
     if (readyQuads < capacity)
         return;
     for (std::size_t quad = capacity; quad < total; ++quad)
@@ -72,14 +72,14 @@ void DrawBullets::Buffer::MakeRoom(std::size_t quads)
 void DrawBullets::Buffer::WriteAhead(std::size_t quad)
 {
     for (std::size_t i = 0; i < kQuadIndices; ++i)
-        indices[quad * kQuadIndices + i] = static_cast<int>(quad * kQuadVertices) + triangles[i];
+        triangles[quad * kQuadIndices + i] = static_cast<int>(quad * kQuadVertices) + quadTriangles[i];
     for (std::size_t i = 0; i < kQuadVertices; ++i)
-        vertices[quad * kQuadVertices + i] = {{}, uv[i], color};
+        verts[quad * kQuadVertices + i] = {{}, quadUvs[i], color};
 }
 
 DrawBullets* DrawBullets::Batch(int type)
 {
-    return type < 0 || type >= kBatchCount ? nullptr : s_inst[type].Get();
+    return type < 0 || type >= kBatchCount ? nullptr : inst[type].Get();
 }
 
 template <class Rotation>
@@ -87,12 +87,12 @@ template <class Rotation>
 {
     // Bit for bit as in `IsSameColour`, but where the parts lie: a colour put together first would have
     // to be read back from memory.
-    const Color& queued = m_queued.color;
+    const Color& queued = meshBuffer.color;
     const bool isSameColour =
         ((BitsOf(bulletRed) ^ BitsOf(queued.r)) | (BitsOf(bulletGreen) ^ BitsOf(queued.g)) |
          (BitsOf(bulletBlue) ^ BitsOf(queued.b)) | (BitsOf(1.0f) ^ BitsOf(queued.a))) == 0;
     if (!isSameColour || !QueueWrittenAhead(x, -y, 0, size, size, UpFor(rotation)))
-        QueueAnew(m_quad, x, -y, 0, size, size, static_cast<float>(rotation),
+        QueueAnew(test, x, -y, 0, size, size, static_cast<float>(rotation),
                   {bulletRed, bulletGreen, bulletBlue, 1});
 }
 
@@ -110,7 +110,7 @@ void DrawBullets::DrawBullet(float x, float y, float size, int type, int rotatio
 
 void DrawBullets::ResetAll()
 {
-    for (const Ref<DrawBullets>& batch : s_inst) {
+    for (const Ref<DrawBullets>& batch : inst) {
         if (batch)
             batch->Reset();
     }
@@ -119,8 +119,8 @@ void DrawBullets::ResetAll()
 void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float hscale, float vscale,
                            float rotation, float cr, float cg, float cb, float a)
 {
-    const Color color{cr, cg, cb, a};
-    if (&m != &m_quad || !IsSameColour(color, m_queued.color) ||
+    const Color color = cr == 1 && cg == 1 && cb == 1 && a == 1 ? WHITE : Color{cr, cg, cb, a};
+    if (&m != &test || !IsSameColour(color, meshBuffer.color) ||
         !QueueWrittenAhead(x, y, z, hscale, vscale, UpFor(rotation)))
         QueueAnew(m, x, y, z, hscale, vscale, rotation, color);
 }
@@ -130,35 +130,35 @@ void DrawBullets::drawMesh(const MeshStruct& m, float x, float y, float z, float
 [[gnu::always_inline]] inline bool DrawBullets::QueueWrittenAhead(float x, float y, float z, float hscale,
                                                                   float vscale, Vec2 heading)
 {
-    Buffer& out = m_queued;
-    if (out.vertexCount / kQuadVertices >= out.readyQuads) [[unlikely]]
+    Buffer& out = meshBuffer;
+    if (out.vertIndex / kQuadVertices >= out.readyQuads) [[unlikely]]
         return false;
     const Vec2 right = Vec2(heading.y, -heading.x) * hscale;
     const Vec2 up = heading * vscale;
     const Vec2 origin(x, -y);
-    const Vec2 left = right * m_quad.vertices[0].x;
-    const Vec2 rightSide = right * m_quad.vertices[1].x;
-    const Vec2 bottom = up * m_quad.vertices[0].y;
-    const Vec2 top = up * m_quad.vertices[1].y;
-    const float depth = z + m_quad.vertices[0].z;
-    Vertex* vertices = &out.vertices[out.vertexCount];
+    const Vec2 left = right * test.vertices[0].x;
+    const Vec2 rightSide = right * test.vertices[1].x;
+    const Vec2 bottom = up * test.vertices[0].y;
+    const Vec2 top = up * test.vertices[1].y;
+    const float depth = z + test.vertices[0].z;
+    Vertex* vertices = &out.verts[out.vertIndex];
     vertices[0].position = {origin + left + bottom, depth};
     vertices[1].position = {origin + rightSide + top, depth};
     vertices[2].position = {origin + rightSide + bottom, depth};
     vertices[3].position = {origin + left + top, depth};
-    out.vertexCount += kQuadVertices;
-    out.indexCount += kQuadIndices;
+    out.vertIndex += kQuadVertices;
+    out.triangleIndex += kQuadIndices;
     return true;
 }
 
 void DrawBullets::QueueAnew(const MeshStruct& m, float x, float y, float z, float hscale, float vscale,
                             float rotation, const Color& color)
 {
-    Buffer& out = m_queued;
-    if (out.vertexCount + kQuadVertices > out.vertices.size() ||
-        out.indexCount + kQuadIndices > out.indices.size())
+    Buffer& out = meshBuffer;
+    if (out.vertIndex + kQuadVertices > out.verts.size() ||
+        out.triangleIndex + kQuadIndices > out.triangles.size())
         out.MakeRoom(kUsualMostQuads);
-    const bool isOwnQuad = &m == &m_quad;
+    const bool isOwnQuad = &m == &test;
     if (isOwnQuad && !IsSameColour(color, out.color)) {
         // Every quad written ahead has the old colour.
         out.color = color;
@@ -168,57 +168,57 @@ void DrawBullets::QueueAnew(const MeshStruct& m, float x, float y, float z, floa
     const Vec2 heading = UpFor(rotation);
     const Vec2 right = Vec2(heading.y, -heading.x) * hscale;
     const Vec2 up = heading * vscale;
-    Vertex* vertices = &out.vertices[out.vertexCount];
+    Vertex* vertices = &out.verts[out.vertIndex];
     for (std::size_t i = 0; i < kQuadVertices; ++i) {
         const Vec3 corner = m.vertices[i];
         vertices[i] = {{Vec2(x, -y) + right * corner.x + up * corner.y, z + corner.z}, m.uv[i], color};
     }
-    const int first = static_cast<int>(out.vertexCount);
-    std::ranges::transform(m.triangles, &out.indices[out.indexCount],
+    const int first = static_cast<int>(out.vertIndex);
+    std::ranges::transform(m.triangles, &out.triangles[out.triangleIndex],
                            [=](int index) { return first + index; });
-    const std::size_t quad = out.vertexCount / kQuadVertices;
+    const std::size_t quad = out.vertIndex / kQuadVertices;
     if (!isOwnQuad)
         out.readyQuads = std::min(out.readyQuads, quad);
     else if (quad == out.readyQuads)
         ++out.readyQuads;
-    out.vertexCount += kQuadVertices;
-    out.indexCount += kQuadIndices;
+    out.vertIndex += kQuadVertices;
+    out.triangleIndex += kQuadIndices;
 }
 
 void DrawBullets::setMesh(std::span<const Vec3> verticies, std::span<const int> indices,
                           std::span<const Vec2> uvs)
 {
-    m_shown.vertices.clear();
+    mesh.verts.clear();
     for (std::size_t i = 0; i < verticies.size(); ++i)
-        m_shown.vertices.push_back({verticies[i], i < uvs.size() ? uvs[i] : Vec2()});
-    m_shown.indices.assign(indices.begin(), indices.end());
-    m_shown.vertexCount = verticies.size();
-    m_shown.indexCount = indices.size();
-    m_shown.readyQuads = 0;
+        mesh.verts.push_back({verticies[i], i < uvs.size() ? uvs[i] : Vec2()});
+    mesh.triangles.assign(indices.begin(), indices.end());
+    mesh.vertIndex = verticies.size();
+    mesh.triangleIndex = indices.size();
+    mesh.readyQuads = 0;
 }
 
 void DrawBullets::Reset()
 {
-    m_queued.Clear();
-    m_shown.Clear();
+    lastVertIndex = meshBuffer.vertIndex;
+    meshBuffer.Clear();
+    mesh.Clear();
 }
 
 void DrawBullets::Draw(Painter& painter) const
 {
-    painter.DrawTriangles(material.picture, m_shown.Vertices(), m_shown.Indices(), material.color,
-                          material.blend);
+    painter.DrawTriangles(material.picture, mesh.Vertices(), mesh.Indices(), material.color, material.blend);
 }
 
 void DrawBullets::Start()
 {
-    s_inst.at(bulletType) = *this;
-    m_quad = MeshStruct::CreateRectMesh(0, 1, 1 / static_cast<float>(bulletFrames), 1,
-                                        bulletScale * static_cast<float>(frameWidth) / kPixelsPerUnit,
-                                        bulletScale * static_cast<float>(frameHeight) / kPixelsPerUnit, 0, 0);
+    inst.at(bulletType) = *this;
+    test = MeshStruct::CreateRectMesh(0, 1, 1 / static_cast<float>(bulletFrames), 1,
+                                      bulletScale * static_cast<float>(frameWidth) / kPixelsPerUnit,
+                                      bulletScale * static_cast<float>(frameHeight) / kPixelsPerUnit, 0, 0);
     SetSortingLayer(sortingLayerName);
-    for (Buffer* buffer : {&m_queued, &m_shown}) {
-        buffer->triangles = m_quad.triangles;
-        buffer->uv = m_quad.uv;
+    for (Buffer* buffer : {&meshBuffer, &mesh}) {
+        buffer->quadTriangles = test.triangles;
+        buffer->quadUvs = test.uv;
         buffer->color = {bulletRed, bulletGreen, bulletBlue, 1};
         buffer->MakeRoom(kUsualMostQuads);
     }
@@ -226,8 +226,9 @@ void DrawBullets::Start()
 
 void DrawBullets::LateUpdate()
 {
-    std::swap(m_queued, m_shown);
-    m_queued.Clear();
+    lastVertIndex = meshBuffer.vertIndex;
+    std::swap(meshBuffer, mesh);
+    meshBuffer.Clear();
 }
 
 } // namespace lf

@@ -21,6 +21,14 @@ public:
     int frameHeight = 0;
     std::string sortingLayerName = "16";
 
+    // The most quads a batch was once thought to need; its lists grow as far as a frame asks.
+    static constexpr int NUM_QUADS = 5000;
+    static constexpr Color WHITE{1, 1, 1, 1};
+    static inline const Rotation identity{};
+    static constexpr Vec3 one{1, 1, 1};
+    // The axis about which the quads are turned, toward the viewer.
+    static constexpr Vec3 back{0, 0, -1};
+
     // Turns the picture so that its top points along `rotation`, except that exactly 0 leaves it
     // upright. Does nothing when the scene has no such batch.
     static void DrawBullet(float x, float y, float size, int type, float rotation);
@@ -37,30 +45,32 @@ public:
     void setMesh(std::span<const Vec3> verticies, std::span<const int> indices, std::span<const Vec2> uvs);
     void Reset();
 
-    std::span<const Vertex> ShownVertices() const { return m_shown.Vertices(); }
-    std::span<const int> ShownIndices() const { return m_shown.Indices(); }
+    std::span<const Vertex> ShownVertices() const { return mesh.Vertices(); }
+    std::span<const int> ShownIndices() const { return mesh.Indices(); }
     void Draw(Painter& painter) const override;
 
 private:
     // Storage that only ever grows, and how much of it is in use.
+    // One frame's quads. Each vertex carries its corner, picture corner and colour together, so that
+    // `verts` also holds what might be kept as lists of their own, `uvs` and `colours`.
     struct Buffer {
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-        std::size_t vertexCount = 0;
-        std::size_t indexCount = 0;
+        std::vector<Vertex> verts;
+        std::vector<int> triangles;
+        std::size_t vertIndex = 0; // vertices queued
+        std::size_t triangleIndex = 0;
         // How many of the first quads hold the triangles, picture corners and colour below, written
         // ahead: nearly every quad has the same ones, and only its corners change.
         std::size_t readyQuads = 0;
-        std::array<int, kQuadIndexCount> triangles{};
-        std::array<Vec2, 4> uv{};
+        std::array<int, kQuadIndexCount> quadTriangles{};
+        std::array<Vec2, 4> quadUvs{};
         Color color;
 
-        void Clear() { vertexCount = indexCount = 0; }
+        void Clear() { vertIndex = triangleIndex = 0; }
         // Room for `quads` more.
         void MakeRoom(std::size_t quads);
         void WriteAhead(std::size_t quad);
-        std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
-        std::span<const int> Indices() const { return {indices.data(), indexCount}; }
+        std::span<const Vertex> Vertices() const { return {verts.data(), vertIndex}; }
+        std::span<const int> Indices() const { return {triangles.data(), triangleIndex}; }
     };
 
     void Start() override;
@@ -76,11 +86,15 @@ private:
     void QueueAnew(const MeshStruct& m, float x, float y, float z, float hscale, float vscale, float rotation,
                    const Color& color);
 
-    static inline std::array<Ref<DrawBullets>, kBatchCount> s_inst;
+    // The batches by number, for the whole run: a later scene's batch takes over the number.
+    static inline std::array<Ref<DrawBullets>, kBatchCount> inst;
 
-    MeshStruct m_quad;
-    Buffer m_queued;
-    Buffer m_shown;
+    // The batch's own quad.
+    MeshStruct test;
+    // The two sets of quads take turns: bullets queue into `meshBuffer` while `mesh` is on show.
+    Buffer meshBuffer;
+    Buffer mesh;
+    std::size_t lastVertIndex = 0; // vertices of the last set put on show
 };
 
 } // namespace lf

@@ -6,7 +6,7 @@ namespace lf {
 
 void HostileBullet::Launch(Vec3 pos)
 {
-    m_position = m_firedFrom = pos;
+    m_posVec = m_firedFrom = pos;
     m_firedInFrame = Time::Frame();
     active = true;
     collision = true;

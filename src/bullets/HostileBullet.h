@@ -16,7 +16,7 @@ class Battlefield;
 // last fired. A hit never ends one.
 class HostileBullet : public Missile2D {
 public:
-    Vec3 Position() const { return {m_position, 0}; }
+    Vec3 Position() const { return {m_posVec, 0}; }
     Vec3 FiredFrom() const { return {m_firedFrom, 0}; }
     // By `Time::Frame`; -1 until it is first fired.
     std::int64_t FiredInFrame() const { return m_firedInFrame; }
@@ -32,8 +32,8 @@ protected:
     void Fly(int batch, float size, int heading) { FlyAlong(batch, size, heading); }
 
     Battlefield* m_field;
-    Vec2 m_position;
-    Vec2 m_step;
+    Vec2 m_posVec;
+    Vec2 m_nextPosVec;
 
 private:
     template <class Heading>
@@ -46,9 +46,9 @@ private:
 template <class Heading>
 [[gnu::always_inline]] inline void HostileBullet::FlyAlong(int batch, float size, Heading heading)
 {
-    m_position += m_step;
+    m_posVec += m_nextPosVec;
     // The pointed pictures are drawn tip down.
-    DrawBullets::DrawBullet(m_position.x, m_position.y, size > 0 ? size : 1, batch, heading + Heading{180});
+    DrawBullets::DrawBullet(m_posVec.x, m_posVec.y, size > 0 ? size : 1, batch, heading + Heading{180});
     if (Target2D* ship = Target2D::CheckForCollision(TargetType::Hero, Position(), *this)) {
         ship->Hit(missileType);
         m_field->ForgetShipPositions();

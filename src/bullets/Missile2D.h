@@ -21,6 +21,7 @@ public:
     bool collision = true;
     Vec3 colliderOffset;
     Vec2 colliderSize{1, 1};
+    int playerIndex = 0; // whose shot it is; the hit test does not ask
     MissileType missileType;
 
     // Takes the box of the object's collider, if it has one.

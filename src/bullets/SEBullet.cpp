@@ -7,8 +7,6 @@
 namespace lf {
 namespace {
 
-constexpr float BULLET_SCREEN_OUT_POS = 100;
-
 // `dir` wrapped into a full turn, from the wrapped direction before a turn by `turn`. A turning
 // bullet's direction runs on past 360 for as long as it flies, and wrapping that anew in every frame
 // would cost a division.
@@ -33,6 +31,7 @@ bool IsOffField(Vec2 at)
 SEBullet::SEBullet(Battlefield& field) : HostileBullet(field)
 {
     InitCollider(0.002f, 0.005f, 0.07f, 0.07f);
+    InitBulletInfo();
 }
 
 void SEBullet::AddBulletInfo(int moveType, int picType, int dir, int speed, int transFrame, float size,
@@ -40,7 +39,15 @@ void SEBullet::AddBulletInfo(int moveType, int picType, int dir, int speed, int 
 {
     if (active)
         ProcessBulletEnd();
-    m_bulletInfoList.Add({moveType, picType, dir, speed, transFrame, size, addSpeed, addDir});
+    m_bulletInfoList.Add({.moveType = moveType,
+                          .dir = dir,
+                          .transFrame = transFrame,
+                          .picType = picType,
+                          .speed = speed,
+                          .isSetInfo = true,
+                          .size = size,
+                          .addSpeed = addSpeed,
+                          .addDir = addDir});
 }
 
 void SEBullet::ShootBullet(Vec3 pos)
@@ -55,7 +62,7 @@ void SEBullet::HideBullet()
 {
     if (!active)
         return;
-    m_field->LeaveSoul(m_position);
+    m_field->LeaveSoul(m_posVec);
     m_bulletState = BULLET_STATE_END;
 }
 
@@ -63,7 +70,6 @@ void SEBullet::InitBulletInfo()
 {
     m_bulletInfo.Clear();
     m_bulletInfoList.Clear();
-    m_isSetInfo = false;
     m_infoIndex = 0;
     m_nowFrameCount = 0;
     m_addSpeed = 0;
@@ -82,7 +88,7 @@ void SEBullet::Update()
 
 void SEBullet::ProcessBullet()
 {
-    if (!m_isSetInfo) [[unlikely]] {
+    if (!m_bulletInfo.isSetInfo) [[unlikely]] {
         if (Segments().empty()) {
             ProcessBulletEnd();
             return;
@@ -93,15 +99,15 @@ void SEBullet::ProcessBullet()
     // A hit may just have cleared the screen.
     if (m_bulletState == BULLET_STATE_END)
         return;
-    m_field->GrazePatternBullet(m_position);
-    if (IsOffField(m_position))
+    m_field->GrazePatternBullet(m_posVec);
+    if (IsOffField(m_posVec))
         m_bulletState = BULLET_STATE_END;
 }
 
 void SEBullet::ProcessBulletEnd()
 {
     InitBulletInfo();
-    m_position.x = BULLET_SCREEN_OUT_POS;
+    m_posVec.x = BULLET_SCREEN_OUT_POS;
     active = false;
     m_bulletState = BULLET_STATE_NONE;
 }
@@ -109,14 +115,13 @@ void SEBullet::ProcessBulletEnd()
 void SEBullet::LoadSegment()
 {
     m_bulletInfo = Segments()[m_infoIndex];
-    m_isSetInfo = true;
     m_isLastSegment = m_infoIndex + 1 == std::ssize(Segments());
 
     SEBulletInfo& info = m_bulletInfo;
     if (info.moveType == BULLET_MOVE_TYPE_TARGET)
-        info.dir = static_cast<int>(m_field->AimFrom(m_position) + static_cast<float>(info.dir));
+        info.dir = static_cast<int>(m_field->AimFrom(m_posVec) + static_cast<float>(info.dir));
     m_heading = Util::WrapDir(info.dir);
-    m_step = Util::GetNextPos(m_heading, info.speed);
+    m_nextPosVec = Util::GetNextPos(m_heading, info.speed);
     m_addSpeed = static_cast<float>(info.speed);
     m_addDir = static_cast<float>(info.dir);
 }
@@ -126,7 +131,7 @@ void SEBullet::Move()
     SEBulletInfo& info = m_bulletInfo;
     // The change of segment takes a frame of its own, unseen: the blink warns of the turn to come.
     if (!m_isLastSegment && m_nowFrameCount >= info.transFrame) {
-        m_isSetInfo = false;
+        info.isSetInfo = false;
         m_nowFrameCount = 0;
         ++m_infoIndex;
         return;
@@ -138,7 +143,7 @@ void SEBullet::Move()
         const int dir = static_cast<int>(m_addDir);
         m_heading = FollowTurn(m_heading, dir - info.dir, dir);
         info.dir = dir;
-        m_step = Util::GetNextPos(m_heading, info.speed);
+        m_nextPosVec = Util::GetNextPos(m_heading, info.speed);
     }
     Fly(info.picType, info.size, m_heading);
     ++m_nowFrameCount;

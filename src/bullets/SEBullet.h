@@ -13,17 +13,23 @@ class SEBullet final : public HostileBullet {
 public:
     struct SEBulletInfo {
         int moveType = BULLET_MOVE_TYPE_DIR;
-        int picType = BULLET_PIC_TYPE_RED;
         int dir = 0;        // degrees; of a targeted segment, beside the aim
-        int speed = 0;      // in 200ths of a unit per frame, at most 100
         int transFrame = 0; // frames until the next segment, if there is one
+        int picType = BULLET_PIC_TYPE_RED;
+        int speed = 0; // in 200ths of a unit per frame, at most 100
+        // Every stored segment holds true. In the bullet's own copy false means that the current
+        // segment is loaded in the next step.
+        bool isSetInfo = true;
         float size = 0;     // 0 or less draws at 1
         float addSpeed = 0; // per frame
         float addDir = 0;   // per frame
 
-        void Clear() { *this = {.picType = picType}; }
+        void Clear() { *this = {.picType = picType, .isSetInfo = false}; }
         bool operator==(const SEBulletInfo&) const = default;
     };
+
+    static constexpr float BULLET_SCREEN_OUT_POS = 100;
+    enum State : std::uint8_t { BULLET_STATE_NONE, BULLET_STATE_START, BULLET_STATE_END };
 
     explicit SEBullet(Battlefield& field);
 
@@ -41,16 +47,15 @@ public:
     // As they were given, until the bullet is parked or taken over.
     std::span<const SEBulletInfo> Segments() const { return m_bulletInfoList.Items(); }
 
-private:
-    enum State : std::uint8_t { BULLET_STATE_NONE, BULLET_STATE_START, BULLET_STATE_END };
-
+    // The two halves of `Update`, by state; the second parks the bullet.
     void ProcessBullet();
     void ProcessBulletEnd();
+
+private:
     void LoadSegment();
     void Move();
 
     State m_bulletState = BULLET_STATE_NONE;
-    bool m_isSetInfo = false;
     bool m_isLastSegment = false;
     int m_infoIndex = 0;
     int m_nowFrameCount = 0;

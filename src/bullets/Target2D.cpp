@@ -16,39 +16,41 @@ constexpr Vec2 kParked{100000, 100000};
 
 void Target2D::EnableCollision(bool enabled)
 {
-    if (std::exchange(m_collisionEnabled, enabled) != enabled)
+    if (std::exchange(collisionEnabled, enabled) != enabled)
         UpdateBounds();
 }
 
 void Target2D::Hit(MissileType missileType)
 {
     if (targetType == TargetType::Enemy) {
-        m_enemy->Hit(missileType);
+        enemy->Hit(missileType);
         return;
     }
-    if (m_hero)
-        m_hero->Hit(missileType);
-    if (m_coopHero)
-        m_coopHero->Hit(missileType);
+    if (hero)
+        hero->Hit(missileType);
+    if (coopHero)
+        coopHero->Hit(missileType);
 }
 
 void Target2D::Start()
 {
-    if (m_index >= 0) {
+    if (index >= 0) {
         Log::Error("Target has already been initialised.");
         return;
     }
     const Ref<BoxCollider2D> box = GetComponent<BoxCollider2D>();
-    m_offset = box->offset;
-    m_halfSize = box->size * 0.5f;
+    offsetX = box->offset.x;
+    offsetY = box->offset.y;
+    sizeX = box->size.x * 0.5f;
+    sizeY = box->size.y * 0.5f;
     Destroy(box);
     Destroy(GetComponent<Rigidbody2D>());
 
-    m_enemy = GetComponent<EnemyBase>();
-    m_hero = GetComponent<Hero>();
-    m_coopHero = GetComponent<CoopHero>();
+    enemy = GetComponent<EnemyBase>();
+    hero = GetComponent<Hero>();
+    coopHero = GetComponent<CoopHero>();
 
-    m_index = static_cast<int>(Row(targetType).size());
+    index = targets(targetType);
     Row(targetType).push_back({.target = this});
     UpdateBounds();
 }
@@ -60,23 +62,30 @@ void Target2D::Update()
 
 void Target2D::OnDestroy()
 {
-    if (m_index < 0)
+    if (index < 0)
         return;
-    if (Row(targetType).empty()) {
+    std::vector<Slot>& row = Row(targetType);
+    if (row.empty()) {
         Log::Error("Attempt to destroy too many targets");
         return;
     }
-    RemoveAt(targetType, std::exchange(m_index, -1));
+    // The order of the others is kept, since it decides who shields whom.
+    RemoveAt(row, index);
+    row.pop_back();
+    for (int later = index; later < std::ssize(row); ++later)
+        --row[later].target->index;
+    index = -1;
 }
 
 void Target2D::UpdateBounds()
 {
-    if (!m_collisionEnabled || !IsEnabled() || !gameObject.IsActive()) {
+    if (!collisionEnabled || !IsEnabled() || !gameObject.IsActive()) {
         Park();
         return;
     }
-    const Vec2 centre = Vec2(transform.Position()) + m_offset;
-    SetBounds(centre - m_halfSize, centre + m_halfSize);
+    const Vec2 centre = Vec2(transform.Position()) + Vec2(offsetX, offsetY);
+    const Vec2 half(sizeX, sizeY);
+    SetBounds(centre - half, centre + half);
 }
 
 void Target2D::Park()
@@ -86,16 +95,15 @@ void Target2D::Park()
 
 void Target2D::SetBounds(Vec2 low, Vec2 high)
 {
-    if (m_index >= 0)
-        Row(targetType)[m_index] = {low, high, this};
+    if (index >= 0)
+        Row(targetType)[index] = {low.y, high.y, low.x, high.x, this};
 }
 
-// The order of the others is kept, since it decides who shields whom.
-void Target2D::RemoveAt(TargetType side, int index)
+float Target2D::bounds(TargetType side, int entry)
 {
-    std::vector<Slot>& row = Row(side);
-    for (auto later = row.erase(row.begin() + index); later != row.end(); ++later)
-        --later->target->m_index;
+    const Slot& slot = Row(side).at(static_cast<std::size_t>(entry) / 4);
+    const std::array<float, 4> box{slot.minY, slot.maxY, slot.minX, slot.maxX};
+    return box[entry % 4];
 }
 
 } // namespace lf

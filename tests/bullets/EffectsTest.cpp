@@ -9,11 +9,14 @@
 #include "bullets/explosions/CrossExplosion.h"
 #include "bullets/explosions/Explosion.h"
 #include "bullets/explosions/WakeBossExplosion.h"
+#include "bullets/legacy/BaseExplosion.h"
 #include "player/hud/BreakSoulEffect.h"
 #include "scenes/play/ExplosionTemplates.h"
 #include "support/PlayTest.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <set>
 
 namespace lf {
@@ -86,6 +89,13 @@ TEST_F(EffectsTest, TheCrossLightsOneArmFasterAndAPauseHoldsIt)
         RunFrames(at - step);
         step = at;
         EXPECT_EQ(Lit(pieces), lit) << "step " << at;
+        EXPECT_EQ(cross.isEndExplosion, at >= 40) << "step " << at;
+        if (at == 7) {
+            EXPECT_TRUE(IsLit(*cross.smallExplosionRightUp()[1]));
+            for (const auto& arm : {cross.smallExplosionRightDown(), cross.smallExplosionLeftUp(),
+                                    cross.smallExplosionLeftDown()})
+                EXPECT_FALSE(IsLit(*arm[1]));
+        }
         if (at == 12) {
             Broadcast(Message::OnPauseGame);
             RunFrames(60);
@@ -112,10 +122,12 @@ TEST_F(EffectsTest, AFirstFormDiesInAHundredAndSixtyFramesWhateverThePause)
     int step = 1;
     step += RunUntil([&] { return IsLit(firstOfCross); }, 200);
     EXPECT_EQ(step, 122);
+    EXPECT_FALSE(death.isEndExplosion);
     step += RunUntil([&] { return IsLit(*pieces[39]); }, 200);
     EXPECT_EQ(step, 2 + 4 * 39) << "the last of the scatter";
     step += RunUntil([&] { return IsLit(big); }, 200);
     EXPECT_EQ(step, 161);
+    EXPECT_TRUE(death.isEndExplosion);
 }
 
 TEST_F(EffectsTest, AnAwakenedBossDiesInSlowMotionAndRunsOnUnderThePause)
@@ -133,12 +145,43 @@ TEST_F(EffectsTest, AnAwakenedBossDiesInSlowMotionAndRunsOnUnderThePause)
             slowSteps.push_back(step);
         if (step == 240 || step == 279) {
             EXPECT_EQ(death.GetExplosionFrame(), step);
+            EXPECT_FALSE(death.isEndExplosion);
         }
     }
     EXPECT_EQ(death.GetExplosionFrame(), 0) << "over";
+    EXPECT_TRUE(death.isEndExplosion);
     ASSERT_EQ(slowSteps.size(), 10u);
     EXPECT_EQ(slowSteps.front(), 260);
     EXPECT_EQ(Time::TargetFrameRate(), 60);
+}
+
+// Each piece flies off in its own third of the circle, slowing, until the first one stops.
+TEST_F(EffectsTest, AStandAloneBurstSendsItsThreePiecesApartUntilTheFirstStops)
+{
+    LoadEmptyField();
+    GameObject& burst = NewObject("burst", {1, 2, 0});
+    const std::array pieces{&burst.AddChild("ExplosionPic"), &burst.AddChild("ExplosionPic2"),
+                            &burst.AddChild("ExplosionPic3")};
+    burst.AddComponent<BaseExplosion>();
+    RunFrames(1);
+    std::array<Vec2, 3> before{};
+    std::ranges::transform(pieces, before.begin(),
+                           [](GameObject* piece) { return Vec2(piece->transform.Position()); });
+    RunFrames(1);
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 step = Vec2(pieces[i]->transform.Position()) - before[i];
+        float degrees = std::atan2(step.y, step.x) * 180 / std::numbers::pi_v<float>;
+        if (degrees < 0)
+            degrees += 360;
+        EXPECT_GE(degrees, 120.0f * static_cast<float>(i) - 0.5f) << i;
+        EXPECT_LT(degrees, 120.0f * static_cast<float>(i + 1)) << i;
+        EXPECT_GT(std::hypot(step.x, step.y), 0.1f) << i;
+    }
+    // Speeds of 0.15 to 0.25 falling by 0.02 a frame are all spent within 13 frames.
+    RunFrames(13);
+    const Vec3 stoppedAt = pieces[0]->transform.Position();
+    RunFrames(5);
+    EXPECT_EQ(pieces[0]->transform.Position(), stoppedAt);
 }
 
 TEST_F(EffectsTest, AHitSparkBurnsOutAlsoDuringAPause)

@@ -188,8 +188,21 @@ TEST_F(EnemyBulletTest, AFirstStageBulletFliesItsStagesForTheirFrames)
                                BULLET_BASE_PIC_PLAIN, 90, 0.01f, 40, BULLET_TYPE_DIR, BULLET_BASE_PIC_PLAIN,
                                180, 0.01f);
     threeStages.StartShoot({-2, 0, 0});
+    EXPECT_EQ(threeStages.transType(), 2);
+    EXPECT_EQ(threeStages.bulletInfo2().transTime, 40);
+    EXPECT_EQ(threeStages.bulletInfo3().dir, 180);
     std::vector<Vec2> threeStagePlaces;
-    EXPECT_EQ(Flight(twoStages, 110, [&] { threeStagePlaces.emplace_back(threeStages.Position()); }),
+    int handOver = 0;
+    int handOver2 = 0;
+    const auto watchThree = [&] {
+        threeStagePlaces.emplace_back(threeStages.Position());
+        const int frame = static_cast<int>(threeStagePlaces.size());
+        if (threeStages.isTrans() && handOver == 0)
+            handOver = frame;
+        if (threeStages.isTrans2() && handOver2 == 0)
+            handOver2 = frame;
+    };
+    EXPECT_EQ(Flight(twoStages, 110, watchThree),
               Expected(
                   {-3, 0}, [&](int frame) { return Step(frame < 60 ? 0 : 90, 0.01f); }, 110));
     EXPECT_EQ(threeStagePlaces, Expected(
@@ -198,6 +211,9 @@ TEST_F(EnemyBulletTest, AFirstStageBulletFliesItsStagesForTheirFrames)
                                         return Step(frame <= 60 ? 0 : frame <= 100 ? 90 : 180, 0.01f);
                                     },
                                     110));
+    // Each hand-over comes at the end of the last frame of its stage.
+    EXPECT_EQ(handOver, 60);
+    EXPECT_EQ(handOver2, 100);
 
     // It ends in the frame that takes it below −5.5.
     BulletBase& falling = bullets->GetBullet();
@@ -294,6 +310,9 @@ TEST_F(EnemyBulletTest, AScreenClearTurnsEachPatternBulletIntoOneSoulNowAndOnceM
     RunFrames(10);
     bullets->HideBullet(0);
     EXPECT_THAT(parkedIn(30), ElementsAre(11));
+    EXPECT_TRUE(bullets->isSpawnSoul);
+    bullets->HideBullet(1);
+    EXPECT_FALSE(bullets->isSpawnSoul);
 }
 
 TEST_F(EnemyBulletTest, AScreenClearTurnsEachFirstStageBulletIntoASoulInItsNextStep)

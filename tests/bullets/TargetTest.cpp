@@ -105,6 +105,47 @@ TEST_F(TargetTest, TheTargetsAfterADestroyedOneMoveDownAndKeepTheirOwnBoxes)
     EXPECT_EQ(HitAt({2, 0}), nullptr);
 }
 
+TEST_F(TargetTest, TheTablesShowEachSlotsBoxAndOwnerAndCloseUpAfterARemoval)
+{
+    Target2D& a = AddTarget({-2, 1}, {1, 2});
+    Target2D& b = AddTarget({3, 0}, {2, 1});
+    RunFrames(1);
+    ASSERT_EQ(Target2D::targets(TargetType::Hero), 2);
+    EXPECT_EQ(Target2D::gameObjects(TargetType::Hero, 0), &a);
+    EXPECT_EQ(Target2D::gameObjects(TargetType::Hero, 1), &b);
+    // minY, maxY, minX, maxX of each slot in turn.
+    const std::vector<float> both{0, 2, -2.5f, -1.5f, -0.5f, 0.5f, 2, 4};
+    for (int entry = 0; entry < 8; ++entry)
+        EXPECT_EQ(Target2D::bounds(TargetType::Hero, entry), both[entry]) << entry;
+
+    Destroy(a.gameObject);
+    RunFrames(1);
+    ASSERT_EQ(Target2D::targets(TargetType::Hero), 1);
+    EXPECT_EQ(Target2D::gameObjects(TargetType::Hero, 0), &b);
+    for (int entry = 0; entry < 4; ++entry)
+        EXPECT_EQ(Target2D::bounds(TargetType::Hero, entry), both[entry + 4]) << entry;
+    EXPECT_THROW(Target2D::bounds(TargetType::Hero, 4), std::out_of_range);
+    EXPECT_THROW(Target2D::bounds(TargetType::Hero, -1), std::out_of_range);
+}
+
+TEST(TargetRemoveAtTest, LaterElementsMoveDownAndTheLastKeepsItsValue)
+{
+    struct Case {
+        int index;
+        std::array<int, 4> after;
+    };
+    for (const Case& c : {Case{0, {2, 3, 4, 4}}, Case{1, {1, 3, 4, 4}}, Case{3, {1, 2, 3, 4}},
+                          Case{4, {1, 2, 3, 4}}, Case{-1, {1, 2, 3, 4}}}) {
+        std::array<int, 4> arr{1, 2, 3, 4};
+        Target2D::RemoveAt(arr, c.index);
+        EXPECT_EQ(arr, c.after) << c.index;
+    }
+
+    std::vector<std::vector<int>> table{{1, 2, 3}, {4, 5, 6}};
+    Target2D::RemoveAt(table, 1, 1);
+    EXPECT_EQ(table, (std::vector<std::vector<int>>{{1, 2, 3}, {4, 6, 6}}));
+}
+
 TEST_F(TargetTest, ABulletWithoutASegmentAndABatchThatIsGoneDoNothing)
 {
     Battlefield field;

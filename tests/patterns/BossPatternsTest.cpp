@@ -201,12 +201,25 @@ using Info = SEBullet::SEBulletInfo;
 constexpr Info Seg(int pic, int dir, int speed, int frames = 0, float size = 0, float addSpeed = 0,
                    float addDir = 0)
 {
-    return {BULLET_MOVE_TYPE_DIR, pic, dir, speed, frames, size, addSpeed, addDir};
+    return {.moveType = BULLET_MOVE_TYPE_DIR,
+            .dir = dir,
+            .transFrame = frames,
+            .picType = pic,
+            .speed = speed,
+            .size = size,
+            .addSpeed = addSpeed,
+            .addDir = addDir};
 }
 
 constexpr Info Aimed(int pic, int dir, int speed, int frames = 0, float size = 0, float addSpeed = 0)
 {
-    return {BULLET_MOVE_TYPE_TARGET, pic, dir, speed, frames, size, addSpeed, 0};
+    return {.moveType = BULLET_MOVE_TYPE_TARGET,
+            .dir = dir,
+            .transFrame = frames,
+            .picType = pic,
+            .speed = speed,
+            .size = size,
+            .addSpeed = addSpeed};
 }
 
 struct ShotCase {

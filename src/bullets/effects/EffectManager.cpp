@@ -4,17 +4,12 @@
 #include "player/hud/BreakSoulEffect.h"
 
 namespace lf {
-namespace {
-
-constexpr int kBurstsPerShip = 20;
-
-} // namespace
-
 void EffectManager::StartSoulCollectEffect(bool isCoopHero)
 {
-    const int first = isCoopHero && EnvValue::IS_COOP_MODE ? kBurstsPerShip : 0;
-    for (int i = first; i < first + kBurstsPerShip; ++i) {
-        BreakSoulEffect& burst = *m_soulEffectList.at(i);
+    const int count = EnvValue::IS_COOP_MODE ? soulEffectCount / 2 : soulEffectCount;
+    const int first = isCoopHero && EnvValue::IS_COOP_MODE ? count : 0;
+    for (int i = first; i < first + count; ++i) {
+        BreakSoulEffect& burst = *soulEffectList.at(i);
         burst.gameObject.SetActive(true);
         burst.StartEffect(isCoopHero);
     }
@@ -22,10 +17,11 @@ void EffectManager::StartSoulCollectEffect(bool isCoopHero)
 
 void EffectManager::Start()
 {
-    const int soulEffectCount = EnvValue::IS_COOP_MODE ? 2 * kBurstsPerShip : kBurstsPerShip;
+    if (EnvValue::IS_COOP_MODE)
+        soulEffectCount *= 2;
     for (int i = 0; i < soulEffectCount; ++i) {
-        m_soulEffectList.push_back(Instantiate<BreakSoulEffect>(breakSoulEffect));
-        m_soulEffectList.back()->gameObject.SetActive(false);
+        soulEffectList.push_back(Instantiate<BreakSoulEffect>(breakSoulEffect));
+        soulEffectList.back()->gameObject.SetActive(false);
     }
 }
 

@@ -16,7 +16,8 @@ public:
 private:
     void Start() override;
 
-    std::vector<Ref<BreakSoulEffect>> m_soulEffectList;
+    int soulEffectCount = 20; // each ship has half of them in co-op
+    std::vector<Ref<BreakSoulEffect>> soulEffectList;
 };
 
 } // namespace lf

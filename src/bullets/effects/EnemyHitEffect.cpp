@@ -3,7 +3,7 @@
 namespace lf {
 namespace {
 
-constexpr int kFrames = 41;
+constexpr int kFrames = 40;
 
 } // namespace
 
@@ -13,13 +13,22 @@ void EnemyHitEffect::StartEffect(Vec3 pos)
     gameObject.SetActive(false);
     transform.SetPosition(pos);
     gameObject.SetActive(true);
+    isStart = true;
+    nowEffectFrame = 0;
     StartRoutine(ProcessEffect());
 }
 
+// It goes out in the step after its count reaches 40.
 Routine EnemyHitEffect::ProcessEffect()
 {
-    co_await Frames(kFrames);
-    gameObject.SetActive(false);
+    while (isStart) {
+        co_await NextFrame();
+        if (nowEffectFrame >= kFrames) {
+            isStart = false;
+            gameObject.SetActive(false);
+        }
+        ++nowEffectFrame;
+    }
 }
 
 } // namespace lf

@@ -13,6 +13,9 @@ private:
     void Awake() override { gameObject.SetActive(false); }
 
     Routine ProcessEffect();
+
+    int nowEffectFrame = 0; // frames since the spark started
+    bool isStart = false;   // the spark burns
 };
 
 } // namespace lf

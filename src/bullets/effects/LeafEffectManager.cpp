@@ -21,13 +21,15 @@ constexpr std::array kBands{Band{-7.15f, 7.58f, 7.19f, 8.32f}, Band{-7.15f, 7.58
 
 void LeafEffectManager::StartBulletPatternEffect(Vec3 startPos)
 {
-    m_sfx->PlayFxSound(FxSoundPlayer::ENGAGE_LEAF);
-    for (std::size_t i = 0; i < m_leafEffList.size(); ++i) {
-        const Band& band = kBands[i % kBands.size()];
-        const float x = Random::Float(band.left, band.right);
-        const float y = Random::Float(band.bottom, band.top);
-        m_leafEffList[i]->transform.SetPosition({x, y, 0});
-        m_leafEffList[i]->StartLeaf(startPos, Random::Float(0.01f, 0.03f));
+    m_leafIndex = 0;
+    sfx->PlayFxSound(FxSoundPlayer::ENGAGE_LEAF);
+    for (; m_leafIndex < std::ssize(m_leafEffList); ++m_leafIndex) {
+        const Band& band = kBands[static_cast<std::size_t>(m_leafIndex) % kBands.size()];
+        m_leafPos.x = Random::Float(band.left, band.right);
+        m_leafPos.y = Random::Float(band.bottom, band.top);
+        LelfMove& leaf = *m_leafEffList[m_leafIndex];
+        leaf.transform.SetPosition(m_leafPos);
+        leaf.StartLeaf(startPos, Random::Float(0.01f, 0.03f));
     }
 }
 
@@ -35,7 +37,7 @@ void LeafEffectManager::Start()
 {
     for (int i = 0; i < LEAF_COUNT_MAX; ++i)
         m_leafEffList.push_back(Instantiate<LelfMove>(leftEffect));
-    m_sfx = Find<FxSoundPlayer>("SFXPlayer");
+    sfx = Find<FxSoundPlayer>("SFXPlayer");
 }
 
 } // namespace lf

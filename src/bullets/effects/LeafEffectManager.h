@@ -21,7 +21,9 @@ private:
     void Start() override;
 
     std::vector<Ref<LelfMove>> m_leafEffList;
-    Ref<FxSoundPlayer> m_sfx;
+    Ref<FxSoundPlayer> sfx;
+    Vec3 m_leafPos;      // where the next leaf sets off
+    int m_leafIndex = 0; // the next leaf to send
 };
 
 } // namespace lf

@@ -14,7 +14,14 @@ public:
 private:
     void Awake() override { gameObject.SetActive(false); }
 
-    Routine ProcessLeafMove(Vec2 startPos, Vec2 goalPos, float speed);
+    Routine ProcessLeafMove();
+
+    Vec3 m_startPos;
+    Vec3 m_goalPos;
+    Vec3 m_movePos;       // where it is drawn in this frame
+    float m_distance = 0; // the part of the way flown, 0 to just above 1
+    float m_speed = 0;    // the part added in each frame
+    bool m_isStart = false;
 };
 
 } // namespace lf

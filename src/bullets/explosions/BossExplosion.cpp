@@ -27,7 +27,7 @@ void BossExplosion::DetonateScatter() const
 
 void BossExplosion::DetonateWideCross() const
 {
-    DetonateCross(smallExplosion, {.size = 1, .space = 0.3f, .delaySteps = {10, 10, 10, 10}});
+    DetonateCross(smallExplosion, {.size = 1, .space = explosionSpace, .delaySteps = {10, 10, 10, 10}});
 }
 
 } // namespace lf

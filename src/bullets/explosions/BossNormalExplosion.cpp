@@ -4,18 +4,19 @@ namespace lf {
 
 void BossNormalExplosion::Start()
 {
-    MakeScatterAndCross(40);
+    MakeScatterAndCross(firstExplosionCount);
     bigExplosion = MakePiece();
 }
 
 Routine BossNormalExplosion::ProcessExplosion()
 {
-    co_await NextFrame();
+    co_await CountTo(1);
     DetonateScatter();
-    co_await Frames(120);
+    co_await CountTo(121);
     DetonateWideCross();
-    co_await Frames(39);
+    co_await CountTo(160);
     Detonate(bigExplosion, {.size = 3.5f});
+    EndExplosion();
 }
 
 } // namespace lf

@@ -14,7 +14,7 @@ void CrossExplosion::Start()
 Routine CrossExplosion::ProcessExplosion()
 {
     // One arm runs ahead, so that the cross does not look machined.
-    constexpr Cross kCross{.size = 0.9f, .space = 0.4f, .delaySteps = {5, 10, 10, 10}};
+    constexpr Cross kCross{.size = 0.9f, .space = explosionSpace, .delaySteps = {5, 10, 10, 10}};
 
     co_await PlayedFrames(1);
     DetonateCross(smallExplosion, kCross);
@@ -23,6 +23,7 @@ Routine CrossExplosion::ProcessExplosion()
     co_await PlayedFrames(39);
     Detonate(bigExplosion, {.size = 2.5f});
     cameraShake->ShakeOn(0);
+    EndExplosion();
 }
 
 } // namespace lf

@@ -19,11 +19,17 @@ void Explosion::StartExplosion(Vec3 pos, int delay, bool isPlaySound)
     explosionPic->gameObject.SetActive(false);
     transform.SetPosition(pos);
     gameObject.SetActive(true);
-    StartRoutine(ProcessExplosion(std::max(delay, 0), isPlaySound));
+    delayFrame = std::max(delay, 0);
+    lifeFrame = kLifeFrames + delayFrame;
+    isPlayFxSound = isPlaySound;
+    isStart = true;
+    StartRoutine(ProcessExplosion());
 }
 
 void Explosion::SetMove(int dir, float speed)
 {
+    moveDir = dir;
+    isMoveMode = true;
     nextPosVec = {Util::GetCosValue(dir) * speed, Util::GetSinValue(dir) * speed, 0};
 }
 
@@ -50,27 +56,30 @@ void Explosion::Awake()
     gameObject.SetActive(false);
 }
 
-Routine Explosion::ProcessExplosion(int delay, bool isPlaySound)
+Routine Explosion::ProcessExplosion()
 {
-    while (nowLifeFrame <= delay + kLifeFrames) {
+    while (nowLifeFrame <= lifeFrame) {
         co_await NextFrame();
         if (isPause)
             continue;
-        if (nowLifeFrame >= delay) {
+        if (nowLifeFrame >= delayFrame) {
             if (!isPlayAni)
-                Ignite(isPlaySound);
-            transform.Move(nextPosVec);
+                Ignite();
+            if (isMoveMode)
+                transform.Move(nextPosVec);
         }
         ++nowLifeFrame;
     }
+    Init();
+    isStart = false;
     gameObject.SetActive(false);
 }
 
-void Explosion::Ignite(bool isPlaySound)
+void Explosion::Ignite()
 {
     if (picDir < 0)
         explosionPic->SetDir(static_cast<float>(Random::Below(0, 360)));
-    if (isPlaySound) {
+    if (isPlayFxSound) {
         if (!sfxPlayer)
             sfxPlayer = Find<FxSoundPlayer>("SFXPlayer");
         sfxPlayer->PlayFxSound(FxSoundPlayer::EXPLOSION);

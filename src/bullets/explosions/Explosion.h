@@ -23,15 +23,23 @@ public:
 private:
     void Awake() override;
 
-    Routine ProcessExplosion(int delay, bool isPlaySound);
-    void Ignite(bool isPlaySound);
+    Routine ProcessExplosion();
+    void Ignite();
 
     Ref<ExplosionPic> explosionPic;
     Ref<FxSoundPlayer> sfxPlayer;
-    Vec3 nextPosVec;
+    bool isMoveMode = false;
+    bool isPlayAni = false; // the picture of this play has lit
+    bool isPlayFxSound = false;
+    bool isStart = false; // a play runs
+    int moveDir = 0;
     float picDir = -1;
+    // The drift per frame. The transform holds the position itself, so that the blast goes with
+    // whatever carries it.
+    Vec3 nextPosVec;
+    int lifeFrame = 60; // of this play, its delay included
     int nowLifeFrame = 0;
-    bool isPlayAni = false;
+    int delayFrame = 0;
 };
 
 } // namespace lf

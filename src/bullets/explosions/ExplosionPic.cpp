@@ -7,7 +7,15 @@ namespace lf {
 void ExplosionPic::PlayAni()
 {
     gameObject.SetActive(true);
-    GetComponent<Animator>()->Restart();
+    // Taken here too, for a picture whose animator came after it.
+    if (!ani)
+        ani = GetComponent<Animator>();
+    ani->Restart();
+}
+
+void ExplosionPic::Awake()
+{
+    ani = GetComponent<Animator>();
 }
 
 } // namespace lf

@@ -7,6 +7,9 @@ namespace lf {
 void ExplosionSequence::StartExplosion(Vec3 pos)
 {
     StopAllRoutines();
+    isEndExplosion = false;
+    nowExplosionFrame = 0;
+    explosionPos = pos;
     transform.SetPosition(pos);
     StartRoutine(ProcessExplosion());
 }
@@ -44,13 +47,27 @@ void ExplosionSequence::DetonateCross(std::span<const Piece> pieces, const Cross
     }
 }
 
-Routine ExplosionSequence::PlayedFrames(int frames) const
+Routine ExplosionSequence::PlayedFrames(int frames)
 {
     while (frames > 0) {
         co_await NextFrame();
-        if (!isPause)
+        if (!isPause) {
             --frames;
+            ++nowExplosionFrame;
+        }
     }
+}
+
+Routine ExplosionSequence::CountTo(int frame)
+{
+    for (; nowExplosionFrame < frame; ++nowExplosionFrame)
+        co_await NextFrame();
+}
+
+void ExplosionSequence::EndExplosion()
+{
+    nowExplosionFrame = 0;
+    isEndExplosion = true;
 }
 
 } // namespace lf

@@ -18,6 +18,9 @@ public:
     // The first step comes in the next frame. A running sequence starts over.
     void StartExplosion(Vec3 pos);
 
+    // Set once the last blast has gone off; cleared by a start.
+    bool isEndExplosion = false;
+
 protected:
     using Piece = Ref<Explosion>;
 
@@ -41,8 +44,24 @@ protected:
 
     void Detonate(Piece piece, const Blast& blast, Vec2 offset = {}, int delay = 0) const;
     void DetonateCross(std::span<const Piece> pieces, const Cross& cross) const;
-    // Waits for that many frames in which the game is not paused.
-    Routine PlayedFrames(int frames) const;
+    // The pieces of one arm of a cross.
+    static std::span<const Piece> Arm(std::span<const Piece> pieces, int arm)
+    {
+        const std::size_t length = pieces.size() / 4;
+        return pieces.subspan(static_cast<std::size_t>(arm) * length, length);
+    }
+
+    // Waits for that many frames in which the game is not paused, counting them as steps.
+    Routine PlayedFrames(int frames);
+    // Waits, paused or not, until the count of steps reaches `frame`.
+    Routine CountTo(int frame);
+    // The count of steps goes back to 0, and the sequence is over.
+    void EndExplosion();
+
+    // Steps done so far.
+    int nowExplosionFrame = 0;
+    // Where the sequence was started.
+    Vec3 explosionPos;
 };
 
 } // namespace lf

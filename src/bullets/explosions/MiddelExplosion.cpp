@@ -18,6 +18,7 @@ Routine MiddelExplosion::ProcessExplosion()
 
     co_await PlayedFrames(19);
     Detonate(bigExplosion, {.size = 1.5f});
+    EndExplosion();
 }
 
 } // namespace lf

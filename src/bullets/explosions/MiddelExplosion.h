@@ -10,7 +10,9 @@ private:
     void Start() override;
     Routine ProcessExplosion() override;
 
-    std::array<Piece, 4> smallExplosion;
+    static constexpr int smallEffCount = 4;
+
+    std::array<Piece, smallEffCount> smallExplosion;
     Piece bigExplosion;
 };
 

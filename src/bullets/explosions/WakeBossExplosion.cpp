@@ -17,13 +17,14 @@ void WakeBossExplosion::Start()
 {
     m_bossFlash = Find<DirectionObject>("bossFlash");
     m_sfx = Find<FxSoundPlayer>("SFXPlayer");
-    MakeScatterAndCross(60);
-    MakePieces(bigExplosion);
+    MakeScatterAndCross(firstExplosionCount);
+    bigExplosion = MakePiece();
+    bigExplosion2 = MakePiece();
+    bigExplosion3 = MakePiece();
 }
 
 Routine WakeBossExplosion::ProcessExplosion()
 {
-    nowExplosionFrame = 0;
     co_await CountTo(1);
     DetonateScatter();
     co_await CountTo(241);
@@ -35,23 +36,17 @@ Routine WakeBossExplosion::ProcessExplosion()
 
     co_await CountTo(270);
     m_bossFlash->StartAlpha(false, kFlashSpeed, false, 1, 0);
-    Detonate(bigExplosion[0], {.size = kFinaleSize, .driftDir = 90});
+    Detonate(bigExplosion, {.size = kFinaleSize, .driftDir = 90});
     m_sfx->PlayFxSound(FxSoundPlayer::BOSS_END);
     Time::SetTargetFrameRate(kFullFrameRate);
 
     co_await CountTo(275);
-    Detonate(bigExplosion[1], {.size = kFinaleSize, .driftDir = 0});
+    Detonate(bigExplosion2, {.size = kFinaleSize, .driftDir = 0});
     m_sfx->PlayFxSound(FxSoundPlayer::LAST_EXPLOSION);
 
     co_await CountTo(280);
-    Detonate(bigExplosion[2], {.size = kFinaleSize, .driftDir = 270});
-    nowExplosionFrame = 0;
-}
-
-Routine WakeBossExplosion::CountTo(int frame)
-{
-    for (; nowExplosionFrame < frame; ++nowExplosionFrame)
-        co_await NextFrame();
+    Detonate(bigExplosion3, {.size = kFinaleSize, .driftDir = 270});
+    EndExplosion();
 }
 
 } // namespace lf

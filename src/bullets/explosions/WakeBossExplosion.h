@@ -11,6 +11,8 @@ class FxSoundPlayer;
 // blasts that fill the screen.
 class WakeBossExplosion final : public BossExplosion {
 public:
+    static constexpr int firstExplosionCount = 60;
+
     // The steps done so far; 0 again once it is over.
     int GetExplosionFrame() const { return nowExplosionFrame; }
 
@@ -18,12 +20,11 @@ private:
     void Start() override;
     Routine ProcessExplosion() override;
 
-    Routine CountTo(int frame);
-
-    std::array<Piece, 3> bigExplosion;
+    Piece bigExplosion;
+    Piece bigExplosion2;
+    Piece bigExplosion3;
     Ref<DirectionObject> m_bossFlash;
     Ref<FxSoundPlayer> m_sfx;
-    int nowExplosionFrame = 0;
 };
 
 } // namespace lf

@@ -7,7 +7,8 @@ namespace lf {
 
 void BulletPic::StartAni()
 {
-    GetComponent<AnimatedSprite>()->StartAni();
+    AniSprite = GetComponent<AnimatedSprite>();
+    AniSprite->StartAni();
 }
 
 void BulletPic::SetDir(float dir)
@@ -24,6 +25,7 @@ void BulletPic::SetHeroBulletDir(float dir)
 
 void BulletPic::Start()
 {
+    rotInit = {};
     GetComponent<Renderer>()->SetSortingLayer(sortingLayerName);
 }
 

@@ -4,6 +4,8 @@
 
 namespace lf {
 
+class AnimatedSprite;
+
 // The picture of a bullet that is an object of its own rather than a quad in a batch.
 class BulletPic final : public Component {
 public:
@@ -20,6 +22,8 @@ public:
 private:
     void Start() override;
 
+    Ref<AnimatedSprite> AniSprite;
+    Rotation rotInit;
     float m_dir = 0;
 };
 

@@ -11,13 +11,14 @@ void DamageEffect::StartEffect()
 
     const float x = Random::Float(-kJitter, kJitter);
     const float y = Random::Float(-kJitter, kJitter);
-    transform.Move({x, y, 0});
-    m_effectAni->Restart();
+    spawnPos = transform.Position() + Vec3(x, y, 0);
+    transform.SetPosition(spawnPos);
+    effectAni->Restart();
 }
 
 void DamageEffect::Start()
 {
-    m_effectAni = FindChild<Animator>("DamageEffectAni");
+    effectAni = FindChild<Animator>("DamageEffectAni");
 }
 
 } // namespace lf

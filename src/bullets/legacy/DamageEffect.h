@@ -14,7 +14,8 @@ public:
 private:
     void Start() override;
 
-    Ref<Animator> m_effectAni;
+    Ref<Animator> effectAni;
+    Vec3 spawnPos;
 };
 
 } // namespace lf

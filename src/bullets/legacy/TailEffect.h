@@ -7,6 +7,7 @@ namespace lf {
 // Gives access to the trail on its object's first child.
 class TailEffect final : public Component {
 public:
+    float zvalue = 0; // set with the template; nothing reads it
     std::vector<Ref<TrailRenderer>> Traile;
 
 private:
