@@ -12,6 +12,11 @@ namespace lf {
 // it. Sizes and accelerations stay with a bullet until they are set again.
 class BulletBase final : public HostileBullet {
 public:
+    static constexpr int BULLET_TYPE_DIR = lf::BULLET_TYPE_DIR;
+    static constexpr int BULLET_TYPE_TARGET = lf::BULLET_TYPE_TARGET;
+    static constexpr int BULLET_TYPE_CIRCLE = lf::BULLET_TYPE_CIRCLE;
+    static constexpr int BULLET_TYPE_CHANGE_SPEED = lf::BULLET_TYPE_CHANGE_SPEED;
+
     struct SBulletInfo {
         int dir = 0; // degrees; of an aimed stage, beside the aim
         float speed = 0;

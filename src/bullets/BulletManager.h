@@ -70,6 +70,19 @@ public:
     const Material& GetBulletPic(int num) const { return bulletMaterials.at(num); }
     static void HijackAnimators(const GameObject& object);
 
+    // The rings' positions, by the names their pools go by.
+    int bulletIndex() const { return enemyBulletList.Position(); }
+    int heroBulletIndex() const { return heroBulletList.Position(); }
+    int soulColBulletIndex() const { return heroBulletSoulColList.Position(); }
+    int homingBulletIndex() const { return homingBulletList.Position(); }
+    int specialBulletIndex() const { return specialBulletList.Position(); }
+    int damageEffIndex() const { return damageEffList.Position(); }
+    int laserBulletIndex() const { return laserBulletList.Position(); }
+    int girSubBulletIndex() const { return girlSubBulletList.Position(); }
+    int seBulletIndex() const { return SEBulletList.Position(); }
+    int coopHeroBulletIndex() const { return coopHeroBulletList.Position(); }
+    int coopSoulColBulletIndex() const { return coopHeroBulletSoulColList.Position(); }
+
     const Ring<BulletBase>& FirstStageBullets() const { return enemyBulletList; }
     const Ring<SEBullet>& PatternBullets() const { return SEBulletList; }
     // Of both kinds.

@@ -1,6 +1,7 @@
 #pragma once
 
-// The words in which attacks describe their bullets.
+// The words in which attacks describe their bullets. `SEBullet` and `BulletBase` carry their own kinds'
+// words too, for code that names them by their class.
 
 namespace lf {
 

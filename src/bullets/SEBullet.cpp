@@ -104,6 +104,8 @@ void SEBullet::ProcessBullet()
         m_bulletState = BULLET_STATE_END;
 }
 
+// Only x is moved off: a parked bullet is neither stepped, drawn nor tested, its next shot sets its
+// whole place and its first segment its step, so what y and the step hold meanwhile is never seen.
 void SEBullet::ProcessBulletEnd()
 {
     InitBulletInfo();

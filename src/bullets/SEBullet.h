@@ -11,6 +11,15 @@ namespace lf {
 // `BulletManager::GetSEBullet`, add its segments in flight order, then shoot it.
 class SEBullet final : public HostileBullet {
 public:
+    static constexpr int BULLET_MOVE_TYPE_DIR = lf::BULLET_MOVE_TYPE_DIR;
+    static constexpr int BULLET_MOVE_TYPE_TARGET = lf::BULLET_MOVE_TYPE_TARGET;
+    static constexpr int BULLET_PIC_TYPE_RED = lf::BULLET_PIC_TYPE_RED;
+    static constexpr int BULLET_PIC_TYPE_GREEN = lf::BULLET_PIC_TYPE_GREEN;
+    static constexpr int BULLET_PIC_TYPE_BLUE = lf::BULLET_PIC_TYPE_BLUE;
+    static constexpr int BULLET_PIC_TYPE_PURPLE = lf::BULLET_PIC_TYPE_PURPLE;
+    static constexpr int BULLET_PIC_TYPE_SWORD = lf::BULLET_PIC_TYPE_SWORD;
+    static constexpr int BULLET_PIC_TYPE_ARROW = lf::BULLET_PIC_TYPE_ARROW;
+
     struct SEBulletInfo {
         int moveType = BULLET_MOVE_TYPE_DIR;
         int dir = 0;        // degrees; of a targeted segment, beside the aim

@@ -44,6 +44,8 @@ public:
     }
 
     int Count() const { return static_cast<int>(m_elements.size()); }
+    // Where the next take starts from.
+    int Position() const { return static_cast<int>(m_index); }
     T& operator[](int index) { return m_elements[index]; }
     auto begin() { return m_elements.begin(); }
     auto end() { return m_elements.end(); }

@@ -109,6 +109,44 @@ TEST_F(EnemyBulletTest, APatternBulletBlinksStillBetweenSegmentsAndIsParkedAfter
     EXPECT_EQ(bullet.Position().x, 100);
 }
 
+// Each getter moves its own ring's position and no other; an empty ring's stays put. Stage 2 flies
+// pattern bullets, so the first stage's ring is empty, like the special one.
+TEST_F(EnemyBulletTest, EachGetterMovesOnlyItsOwnRingsPosition)
+{
+    EnvValue::IS_COOP_MODE = true;
+    LoadEmptyField({{PrefKey::STAGENUM, 1}, {PrefKey::GAMEMODE, EnvValue::GAME_MODE_LOCALCOOP}});
+    bullets = Find<BulletManager>("GameManager").Get();
+    struct Ring {
+        std::function<void()> take;
+        int (BulletManager::*position)() const;
+        bool isFilled;
+    };
+    const std::array<Ring, 11> rings{{
+        {[&] { bullets->GetBullet(); }, &BulletManager::bulletIndex, false},
+        {[&] { bullets->GetSpecialBullet(); }, &BulletManager::specialBulletIndex, false},
+        {[&] { bullets->GetSEBullet(); }, &BulletManager::seBulletIndex, true},
+        {[&] { bullets->GetHeroBullet(); }, &BulletManager::heroBulletIndex, true},
+        {[&] { bullets->GetSoulColBullet(); }, &BulletManager::soulColBulletIndex, true},
+        {[&] { bullets->GetCoopHeroBullet(); }, &BulletManager::coopHeroBulletIndex, true},
+        {[&] { bullets->GetCoopSoulColBullet(); }, &BulletManager::coopSoulColBulletIndex, true},
+        {[&] { bullets->GetLaserBullet(); }, &BulletManager::laserBulletIndex, true},
+        {[&] { bullets->GetHomingShot(); }, &BulletManager::homingBulletIndex, true},
+        {[&] { bullets->GetGirlSubBullet(); }, &BulletManager::girSubBulletIndex, true},
+        {[&] { bullets->GetDamageEff(); }, &BulletManager::damageEffIndex, true},
+    }};
+    for (std::size_t taken = 0; taken < rings.size(); ++taken) {
+        std::vector<int> before;
+        for (const Ring& ring : rings)
+            before.push_back((*bullets.*ring.position)());
+        rings[taken].take();
+        for (std::size_t other = 0; other < rings.size(); ++other) {
+            const bool hasMoved = (*bullets.*rings[other].position)() != before[other];
+            EXPECT_EQ(hasMoved, other == taken && rings[other].isFilled)
+                << "took " << taken << ", read " << other;
+        }
+    }
+}
+
 // The running direction and speed are cut to whole numbers: half a degree a frame turns by one every
 // second frame, and a speed that runs out stops the bullet where it is.
 TEST_F(EnemyBulletTest, APatternBulletTurnsAndSlowsInWholeSteps)

@@ -27,6 +27,8 @@ public:
     void CreateStaticObject();
     // Null while the ring is empty.
     SEBullet* GetSEBullet();
+    // The ring's position.
+    static int m_seBulletIndex() { return SEBulletList.Position(); }
 
 private:
     Routine CreateSEBullet();
