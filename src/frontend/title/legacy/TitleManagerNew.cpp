@@ -211,15 +211,21 @@ void TitleManagerNew::SetTitle(int state)
     }
 }
 
-Routine TitleManagerNew::ReturnToMenu()
+// A second at least, and until the doors are closed.
+Routine TitleManagerNew::WaitDoorShut()
 {
-    titleState = TITLE_RETURN_MENU;
     eventFrame = 0;
     while (true) {
         co_await NextFrame();
         if (++eventFrame > 60 && IsDoorClosed())
             break;
     }
+}
+
+Routine TitleManagerNew::ReturnToMenu()
+{
+    titleState = TITLE_RETURN_MENU;
+    co_await WaitDoorShut();
     for (const Ref<DirectionObject>& shown : {title, startGame, option, exit})
         Show(shown);
     for (const Ref<GameObject>& hero : {girl, zivuvir}) {
@@ -238,12 +244,7 @@ Routine TitleManagerNew::ReturnToMenu()
 Routine TitleManagerNew::StartGame()
 {
     titleState = TITLE_GAME_START;
-    eventFrame = 0;
-    while (true) {
-        co_await NextFrame();
-        if (++eventFrame > 60 && IsDoorClosed())
-            break;
-    }
+    co_await WaitDoorShut();
     LoadScene("gameScene");
 }
 

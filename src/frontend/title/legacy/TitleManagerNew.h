@@ -54,6 +54,7 @@ private:
     void OpenDoor(float speed);
     void CloseDoor(float speed);
     void LeaveMenu();
+    Routine WaitDoorShut();
     Routine ReturnToMenu();
     Routine StartGame();
 
