@@ -76,7 +76,7 @@ void SaveScoreManager::MoveSelecter(int x, int y)
 {
     if (!m_selecter)
         return;
-    const float step = y == ROW_NUMBER ? SELECTER_MOVE_VALUE_NUM_X : SELECTER_MOVE_VALUE_X;
+    const float step = ColumnStep(y);
     m_selecter->transform.SetPosition({m_selecterOrgPos.x + static_cast<float>(x) * step,
                                        m_selecterOrgPos.y + static_cast<float>(y) * SELECTER_MOVE_VALUE_Y,
                                        0});
@@ -148,7 +148,7 @@ std::optional<std::pair<int, int>> SaveScoreManager::CellAt(Vec2 point) const
     const int y = static_cast<int>(std::lround(row));
     if (y > ROW_TOP || y < ROW_NUMBER || std::abs(row - static_cast<float>(y)) > kCellHalfHeight)
         return std::nullopt;
-    const float step = y == ROW_NUMBER ? SELECTER_MOVE_VALUE_NUM_X : SELECTER_MOVE_VALUE_X;
+    const float step = ColumnStep(y);
     const float column = (point.x - m_selecterOrgPos.x) / step;
     const int x = static_cast<int>(std::lround(column));
     if (x < 0 || x > LastCell(y) || std::abs(column - static_cast<float>(x)) > kCellHalfWidth)

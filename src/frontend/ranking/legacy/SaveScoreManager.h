@@ -66,6 +66,11 @@ private:
 
     // The last cell of a row.
     static int LastCell(int row) { return row == ROW_NUMBER ? CONFIRM_CELL_X : ENG_LINE_MAX_NUM - 1; }
+    // The distance between the cells of a row: the digits stand further apart than the letters.
+    static float ColumnStep(int row)
+    {
+        return row == ROW_NUMBER ? SELECTER_MOVE_VALUE_NUM_X : SELECTER_MOVE_VALUE_X;
+    }
     void MoveMarker() { MoveSelecter(m_selecterPosX, m_selecterPosY); }
     char MarkedCharacter() const;
     Routine ChangeScene();
