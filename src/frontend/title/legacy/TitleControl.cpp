@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "frontend/WorldTaps.h"
 #include "frontend/title/legacy/TitleManagerNew.h"
 
 namespace lf {
@@ -41,13 +42,10 @@ void TitleControl::ProcessTouch()
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
-    for (const Touch& touch : Input::Touches()) {
-        if (touch.phase != TouchPhase::Ended || touch.tapCount < 1)
-            continue;
-        const Vec3 point = camera->ScreenToWorldPoint(touch.position);
-        if (const std::optional<int> entry = manager->EntryAt({point.x, point.y}))
+    ForEachTapInWorld(*camera, [&](Vec2 point) {
+        if (const std::optional<int> entry = manager->EntryAt(point))
             TouchEntry(*entry);
-    }
+    });
 }
 
 void TitleControl::ProcessCharacterSelect()
