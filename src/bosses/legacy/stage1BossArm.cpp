@@ -12,6 +12,13 @@ constexpr float kHalfWidth = 4;
 constexpr float kHalfHeight = 1.5f;
 constexpr float kTurn = 0.03f;
 
+// The arms and the head share one ellipse about their parent; the depth stays as it was.
+void OnEllipse(Vec3& pos, float angle)
+{
+    pos.x = kHalfWidth * std::cos(angle);
+    pos.y = kHalfHeight * std::sin(angle);
+}
+
 } // namespace
 
 void stage1BossArm::Start()
@@ -24,8 +31,7 @@ void stage1BossArm::Start()
 
 void stage1BossArm::Place()
 {
-    posVec.x = kHalfWidth * std::cos(speed);
-    posVec.y = kHalfHeight * std::sin(speed);
+    OnEllipse(posVec, speed);
     transform.SetLocalPosition(isReverse ? posVec : -posVec);
 }
 
@@ -50,8 +56,7 @@ void stage1BossArm::Update()
 void stage1BossHead::Update()
 {
     speed += kTurn;
-    posVec.x = kHalfWidth * std::cos(speed);
-    posVec.y = kHalfHeight * std::sin(speed);
+    OnEllipse(posVec, speed);
     transform.SetLocalPosition(posVec);
 }
 
