@@ -1,15 +1,12 @@
 #include "playtest/Autopilot.h"
 
 #include "core/prefs/PrefKey.h"
-#include "engine/data/Files.h"
 #include "player/ship/Ship.h"
-#include "playtest/Playtest.h"
+#include "support/TracedRun.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <set>
 
@@ -154,17 +151,13 @@ TEST(AutopilotTest, TakesALifeAsRewardWhileOneFitsAndBombsAreLeft)
 
 TEST(AutopilotTest, ScoresAndCollectsSoulsInTheFirstStage)
 {
-    const TemporaryFolder folder;
-    const Options options{
-        .scene = "gameScene", .frames = 4500, .autopilot = true, .traceFile = folder.PathOf("trace")};
-    EXPECT_THAT(playtest::Run(options).errors, testing::IsEmpty());
+    const TracedRun run = RunTraced({.scene = "gameScene", .frames = 4500, .autopilot = true});
+    EXPECT_THAT(run.report.errors, testing::IsEmpty());
+    ASSERT_FALSE(run.frames.empty());
     std::set<int> modes;
-    nlohmann::json last;
-    std::ifstream trace(options.traceFile);
-    for (std::string line; std::getline(trace, line);) {
-        last = nlohmann::json::parse(line);
-        modes.insert(last.at("hero").at("mode").get<int>());
-    }
+    for (const nlohmann::json& frame : run.frames)
+        modes.insert(frame.at("hero").at("mode").get<int>());
+    const nlohmann::json& last = run.frames.back();
     EXPECT_TRUE(modes.contains(Ship::MODE_STATE_SOUL_COLLECT)) << "a full gauge was never used";
     EXPECT_GT(last.at("score"), 0);
     EXPECT_EQ(last.at("lives"), 4);

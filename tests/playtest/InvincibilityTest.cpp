@@ -1,10 +1,6 @@
-#include "engine/data/Files.h"
-#include "playtest/Playtest.h"
+#include "support/TracedRun.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace lf::playtest {
 namespace {
@@ -12,16 +8,12 @@ namespace {
 // The fewest lives that the trace shows while the spider's web closes on a ship that does not move.
 int FewestLivesUnderTheWeb(bool isInvincible)
 {
-    const TemporaryFolder folder;
-    const Options options{.frames = 300,
-                          .invincible = isInvincible,
-                          .pattern = "SEPatternSpiderWeb",
-                          .traceFile = folder.PathOf("trace")};
-    EXPECT_THAT(Run(options).errors, testing::IsEmpty());
+    const TracedRun run =
+        RunTraced({.frames = 300, .invincible = isInvincible, .pattern = "SEPatternSpiderWeb"});
+    EXPECT_THAT(run.report.errors, testing::IsEmpty());
     int fewest = 99;
-    std::ifstream trace(options.traceFile);
-    for (std::string line; std::getline(trace, line);)
-        fewest = std::min<int>(fewest, nlohmann::json::parse(line).at("lives"));
+    for (const nlohmann::json& frame : run.frames)
+        fewest = std::min<int>(fewest, frame.at("lives"));
     return fewest;
 }
 

@@ -1,13 +1,10 @@
 #include "core/prefs/PrefKey.h"
-#include "engine/data/Files.h"
 #include "playtest/AttackCatalogue.h"
 #include "playtest/CommandLine.h"
-#include "playtest/Playtest.h"
+#include "support/TracedRun.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <sstream>
 
 namespace lf::playtest {
@@ -20,17 +17,15 @@ using testing::Not;
 // The `fired` of every frame of a run of `attack` on extreme, which is when every attack fires soonest.
 std::vector<nlohmann::json> FiredOver(int frames, std::string_view attack)
 {
-    const TemporaryFolder folder;
-    Options options{.frames = frames, .pattern = std::string(attack), .traceFile = folder.PathOf("trace")};
+    Options options{.frames = frames, .pattern = std::string(attack)};
     options.ints = {{PrefKey::DIFFICULT, 2}};
-    const Report report = Run(options);
-    EXPECT_THAT(report.errors, ElementsAre()) << attack;
-    EXPECT_THAT(report.scenes, ElementsAre("gameScene")) << attack;
+    const TracedRun run = RunTraced(options);
+    EXPECT_THAT(run.report.errors, ElementsAre()) << attack;
+    EXPECT_THAT(run.report.scenes, ElementsAre("gameScene")) << attack;
 
     std::vector<nlohmann::json> fired;
-    std::ifstream trace(options.traceFile);
-    for (std::string line; std::getline(trace, line);)
-        fired.push_back(nlohmann::json::parse(line).at("fired"));
+    for (const nlohmann::json& frame : run.frames)
+        fired.push_back(frame.at("fired"));
     EXPECT_EQ(std::ssize(fired), frames) << attack;
     return fired;
 }

@@ -12,16 +12,24 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+using PairTaker = std::function<bool(const std::string&, const std::string&)>;
+
+// Hands the two parts of a value around `separator` to `take`, which tells whether they are sound.
+void TakePair(const std::string& flag, const std::string& form, char separator, const PairTaker& take,
+              const std::string& value)
+{
+    const auto split = value.find(separator);
+    if (split == 0 || split == value.npos || !take(value.substr(0, split), value.substr(split + 1)))
+        throw CLI::ValidationError(flag, "expected " + form + ", not \"" + value + '"');
+}
+
 // A flag that may be repeated, whose value is two parts around a separator.
 void AddPairFlag(CLI::App& app, const std::string& flag, const std::string& form, char separator,
-                 const std::string& help, std::function<bool(const std::string&, const std::string&)> take)
+                 const std::string& help, PairTaker take)
 {
     const auto takeAll = [=](const std::vector<std::string>& values) {
-        for (const std::string& value : values) {
-            const auto split = value.find(separator);
-            if (split == 0 || split == value.npos || !take(value.substr(0, split), value.substr(split + 1)))
-                throw CLI::ValidationError(flag, "expected " + form + ", not \"" + value + '"');
-        }
+        for (const std::string& value : values)
+            TakePair(flag, form, separator, take, value);
     };
     app.add_option_function<std::vector<std::string>>(flag, takeAll, help)->type_name(form);
 }
@@ -29,18 +37,18 @@ void AddPairFlag(CLI::App& app, const std::string& flag, const std::string& form
 // The picture is letterboxed into whatever size is asked for.
 void AddSizeFlag(CLI::App& app, Options& options)
 {
+    const PairTaker takeSize = [&](const std::string& widthText, const std::string& heightText) {
+        const std::optional<int> width = ParseNumber<int>(widthText);
+        const std::optional<int> height = ParseNumber<int>(heightText);
+        if (!width || !height || *width < 1 || *height < 1 || *width > 8192 || *height > 8192)
+            return false;
+        options.drawWidth = *width;
+        options.drawHeight = *height;
+        return true;
+    };
     app.add_option_function<std::string>(
            "--size",
-           [&](const std::string& value) {
-               const auto split = value.find('x');
-               const std::optional<int> width = ParseNumber<int>(value.substr(0, split));
-               const std::optional<int> height =
-                   split == value.npos ? std::nullopt : ParseNumber<int>(value.substr(split + 1));
-               if (!width || !height || *width < 1 || *height < 1 || *width > 8192 || *height > 8192)
-                   throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, not \"" + value + '"');
-               options.drawWidth = *width;
-               options.drawHeight = *height;
-           },
+           [=](const std::string& value) { TakePair("--size", "WIDTHxHEIGHT", 'x', takeSize, value); },
            "Draw on this many pixels (default 960x1280)")
         ->type_name("WxH");
 }

@@ -74,7 +74,7 @@ void PatternRange::BeforeFirstFrame(Engine& engine)
     // The HUD opens the doors only once it has started.
     engine.Step();
     FindOfType<InGameUI>()->MoveBackUI(InGameUI::kDoorsOpen, 0.01f);
-    StepUntil(engine, [this] { return ArePoolsFull(); });
+    StepUntilPoolsAreFull(engine);
 
     if (const Ref<Hero> hero = FindOfType<Hero>())
         hero->transform.SetXY(kShipPlace);
@@ -106,9 +106,9 @@ bool PatternRange::ArePoolsFull() const
                                  : m_bullets->PatternBullets().Count() == BulletManager::kPatternBulletCount;
 }
 
-void PatternRange::StepUntil(Engine& engine, const std::function<bool()>& isDone)
+void PatternRange::StepUntilPoolsAreFull(Engine& engine) const
 {
-    for (int frame = 0; !isDone(); ++frame) {
+    for (int frame = 0; !ArePoolsFull(); ++frame) {
         if (frame == kMostSetUpFrames)
             throw std::runtime_error("the bullet pools of the play scene never filled");
         engine.Step();

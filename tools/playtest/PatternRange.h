@@ -6,7 +6,7 @@
 #include "playtest/Instrument.h"
 
 #include <cstdint>
-#include <functional>
+#include <string>
 
 namespace lf {
 class BulletManager;
@@ -33,7 +33,7 @@ public:
 private:
     void ClearTheField();
     bool ArePoolsFull() const;
-    static void StepUntil(Engine& engine, const std::function<bool()>& isDone);
+    void StepUntilPoolsAreFull(Engine& engine) const;
 
     const Attack& m_attack;
     Ref<BulletManager> m_bullets;

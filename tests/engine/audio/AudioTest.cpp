@@ -39,6 +39,15 @@ std::string ToneAsWav(int channels)
     return wav;
 }
 
+// How often the wave rises through zero: once a cycle.
+int Rises(const std::vector<float>& samples)
+{
+    int rises = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        rises += samples[i - 1] < 0 && samples[i] >= 0;
+    return rises;
+}
+
 // Like the game's sounds: stereo when streamed, otherwise mono.
 AudioSource& AddTone(const Engine& engine, bool isStreamed = false)
 {
@@ -123,10 +132,7 @@ protected:
             if (frame >= 0)
                 samples.insert(samples.end(), block.begin(), block.end());
         }
-        int rises = 0;
-        for (std::size_t i = 1; i < samples.size(); ++i)
-            rises += samples[i - 1] < 0 && samples[i] >= 0;
-        return {std::ranges::max(samples), rises * 60.0 / frames};
+        return {std::ranges::max(samples), Rises(samples) * 60.0 / frames};
     }
 
     AudioSource& source = AddTone(engine, GetParam());
@@ -235,10 +241,7 @@ TEST_F(RestartedToneTest, ARestartKeepsTheVolumeAndPitch)
     Hear(kRate / 100);
     const std::vector<float> heard = Hear(kRate);
     EXPECT_NEAR(Peak(heard) / plain, 0.5f, 0.02f);
-    int rises = 0;
-    for (std::size_t i = 1; i < heard.size(); ++i)
-        rises += heard[i - 1] < 0 && heard[i] >= 0;
-    EXPECT_NEAR(rises, kToneHertz * 1.5, 5);
+    EXPECT_NEAR(Rises(heard), kToneHertz * 1.5, 5);
 }
 
 TEST_F(RestartedToneTest, PauseResumeAndStopStillSilenceAndRestoreIt)
