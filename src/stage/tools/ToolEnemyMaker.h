@@ -59,7 +59,7 @@ private:
         m_waitTimeNum = 0;
     float m_enemySize = 0;
     bool m_isClearScreen = false;
-    float m_enemyNewHP = 0;
+    float m_enemyNewHP = 0;  // of the last test enemy, with the co-op factor when two ships fly
     bool m_isLoaded = false; // whether a catalogue has been read
 };
 
