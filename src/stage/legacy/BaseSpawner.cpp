@@ -5,14 +5,8 @@
 #include "engine/base/Log.h"
 #include "player/hud/InGameUI.h"
 #include "stage/StageDirectionManager.h"
-#include "stage/enemies/EnemyBase.h"
 
 namespace lf {
-namespace {
-
-constexpr int kClearScreenPeriod = 60;
-
-} // namespace
 
 void BaseSpawner::InitSpawner()
 {
@@ -47,10 +41,7 @@ Ref<GameObject> BaseSpawner::GetEnemy(int enemyType)
 
 bool BaseSpawner::IsClearScreen()
 {
-    if (++checkClearScreenFrame < kClearScreenPeriod)
-        return false;
-    checkClearScreenFrame = 0;
-    return !FindOfType<EnemyBase>();
+    return m_clearScreen.Poll();
 }
 
 void BaseSpawner::StartBossFight()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Pausable.h"
+#include "stage/ClearScreenCheck.h"
 
 #include <vector>
 
@@ -40,7 +41,7 @@ protected:
     Ref<StageDirectionManager> stageDirection;
     Ref<BulletManager> bulletManager;
     Ref<InGameUI> ingameUI;
-    int checkClearScreenFrame = 0;
+    ClearScreenCheck m_clearScreen;
 };
 
 // The second stage's spawner: it only waits for the sky to empty and calls the boss once.

@@ -27,7 +27,7 @@ void EnemyMover::Start()
 
 void EnemyMover::Update()
 {
-    if (isPause || moveIndex < 0 || static_cast<std::size_t>(moveIndex) >= moveInfoList.size())
+    if (isPause || moveIndex >= std::ssize(moveInfoList))
         return;
 
     if (moveStep == 0) {
@@ -37,14 +37,10 @@ void EnemyMover::Update()
                         nowMoveInfo.upSpeed, false);
         mover->StartMove(true);
         moveStep = 1;
-    } else if (moveStep == 1) {
-        if (nowWaitCount < nowMoveInfo.waitFrame) {
-            ++nowWaitCount;
-        } else {
-            ++moveIndex;
-            nowWaitCount = 0;
-            moveStep = 0;
-        }
+    } else if (nowWaitCount++ >= nowMoveInfo.waitFrame) {
+        ++moveIndex;
+        nowWaitCount = 0;
+        moveStep = 0;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "stage/tools/ToolEnemyMaker.h"
 
-#include "core/EnvValue.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
@@ -17,7 +16,6 @@
 namespace lf {
 namespace {
 
-constexpr float kCoopHpFactor = 1.5f;
 constexpr Vec2 kFirstButton{536, 282};
 constexpr float kButtonPitch = 20;
 
@@ -173,13 +171,8 @@ void ToolEnemyMaker::CreateEnemy()
     GameObject& enemy = m_generator->GetEnemy(m_enemyType);
     enemy.GetComponent<SEEnemyMove>()->SetMovePattern(m_enemyMoveNum);
     enemy.GetComponent<SEEnemyAttack>()->SetAttackPattern(m_enemyAttackNum, m_waitTimeNum);
-    if (EnvValue::IS_COOP_MODE) {
-        m_enemyNewHP = static_cast<float>(m_enemyHp) * kCoopHpFactor;
-        enemy.GetComponent<EnemyBase>()->SetEnemyInfo(m_enemyNewHP, m_enemySoul, m_isClearScreen);
-    } else {
-        enemy.GetComponent<EnemyBase>()->SetEnemyInfo(static_cast<float>(m_enemyHp), m_enemySoul,
-                                                      m_isClearScreen);
-    }
+    m_enemyNewHP = EnemyBase::HpForPlayers(static_cast<float>(m_enemyHp));
+    enemy.GetComponent<EnemyBase>()->SetEnemyInfo(m_enemyNewHP, m_enemySoul, m_isClearScreen);
     enemy.transform.SetLocalScale(m_enemySize);
     enemy.SetActive(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/waves/EnemyContainer.h"
+#include "stage/waves/FieldPlayer.h"
 
 #include "engine/scene/Scene.h"
 
@@ -8,7 +9,6 @@
 
 namespace lf {
 
-class FieldPlayer;
 class TextInput;
 class Toggle;
 
@@ -19,7 +19,7 @@ class Toggle;
 class ToolEnemyMaker final : public Component {
 public:
     static constexpr const char* kFile = "Enemies.xml";
-    static constexpr const char* kResource = "Enemies";
+    static constexpr const char* kResource = FieldPlayer::kCatalogue;
 
     Ref<TextInput> m_inputEnemyName;
     Ref<TextInput> m_inputEnemyHp;
@@ -59,7 +59,7 @@ private:
         m_waitTimeNum = 0;
     float m_enemySize = 0;
     bool m_isClearScreen = false;
-    float m_enemyNewHP = 0;
+    float m_enemyNewHP = 0;  // of the last test enemy, with the co-op factor when two ships fly
     bool m_isLoaded = false; // whether a catalogue has been read
 };
 

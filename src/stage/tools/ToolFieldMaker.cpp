@@ -30,7 +30,7 @@ std::filesystem::path ToolFieldMaker::FieldFile(int stageNum)
 
 std::string ToolFieldMaker::FieldResource(int stageNum)
 {
-    return IsOwnStage(stageNum) ? fmt::format("Stage{}Field", stageNum) : "StageField";
+    return FieldPlayer::ListName(stageNum);
 }
 
 int ToolFieldMaker::GameListLength(int stageNum)

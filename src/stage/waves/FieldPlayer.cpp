@@ -9,13 +9,6 @@
 namespace lf {
 namespace {
 
-constexpr const char* kCatalogue = "Enemies";
-
-std::string ListName(int stage)
-{
-    return stage >= 3 && stage <= 5 ? fmt::format("Stage{}Field", stage) : "StageField";
-}
-
 // One that cannot be read counts as empty.
 template <class Document>
 Document Load(const auto& loadText, std::string_view resource)
@@ -29,6 +22,11 @@ Document Load(const auto& loadText, std::string_view resource)
 }
 
 } // namespace
+
+std::string FieldPlayer::ListName(int stage)
+{
+    return stage >= 3 && stage <= 5 ? fmt::format("Stage{}Field", stage) : "StageField";
+}
 
 void FieldPlayer::Start()
 {

@@ -17,6 +17,10 @@ class FieldPlayer final : public BaseObject {
 public:
     static constexpr int kDollPoolSize = 50;
     static constexpr int kPoolSize = 10; // of every other kind
+    // The resource names of the enemy catalogue and of a stage's wave list; a stage other than 3, 4
+    // and 5 plays stage 2's.
+    static constexpr const char* kCatalogue = "Enemies";
+    static std::string ListName(int stage);
 
     // Each carries `EnemyBase`, `SEEnemyMove` and `SEEnemyAttack`.
     Template m_monRedDoll, m_monTree, m_monGoblin, m_monSchema, m_monHanya, m_monGhost, m_monLight;

@@ -4,12 +4,14 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace lf {
 
 // The shape that the catalogue and the wave lists share: a root, a list in it, and in that one element
-// per record with an optional "Index" attribute. `forEachField(record, visit)` calls
+// per record with an "Index" attribute, optional or not. `forEachField(record, visit)` calls
 // `visit(name, field)` for the record's other fields, in the order in which they are written.
 struct RecordList {
     const char* root;
@@ -19,7 +21,13 @@ struct RecordList {
     template <class Record>
     std::vector<Record> Read(std::string_view document, auto forEachField) const
     {
-        const XmlElement tree = XmlElement::Parse(document, root);
+        return Read<Record>(XmlElement::Parse(document, root), forEachField);
+    }
+
+    // For a document already parsed with `root`.
+    template <class Record>
+    std::vector<Record> Read(const XmlElement& tree, auto forEachField) const
+    {
         std::vector<Record> records;
         for (const XmlElement* element : tree.Items(list, item)) {
             Record& record = records.emplace_back();
@@ -42,11 +50,19 @@ struct RecordList {
         XmlElement& items = tree.Add(list);
         for (const Record& record : records) {
             XmlElement& element = items.Add(item);
-            if (record.Index)
-                element.attributes.emplace_back("Index", *record.Index);
+            if (const std::string* index = IndexOf(record.Index))
+                element.attributes.emplace_back("Index", *index);
             forEachField(record, [&](const char* name, const auto& field) { element.Write(name, field); });
         }
         return tree.ToDocument();
+    }
+
+private:
+    // A record may carry its index always, or only when it has one.
+    static const std::string* IndexOf(const std::string& index) { return &index; }
+    static const std::string* IndexOf(const std::optional<std::string>& index)
+    {
+        return index ? &*index : nullptr;
     }
 };
 
