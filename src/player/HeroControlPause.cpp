@@ -142,11 +142,8 @@ Routine HeroControl::ChangeScene()
     m_isChangeScnee = true;
     player->SetHeroKey(true);
     ingameUI->MoveBackUI(InGameUI::kDoorsCloseToLeave, 0.01f);
-    for (waitFrame = 0;; ++waitFrame) {
+    for (waitFrame = 0; waitFrame < kDoorClosingFrames; ++waitFrame)
         co_await NextFrame();
-        if (waitFrame >= kDoorClosingFrames - 1)
-            break;
-    }
     if (moveSceneState == kMoveSceneTitle)
         ExitToTitle();
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BaseObject.h"
+#include "core/EnvValue.h"
 #include "player/shots/ZivuvirGuns.h"
 
 namespace lf {
@@ -8,10 +9,10 @@ namespace lf {
 // Zivuvir's volleys for player 2's ship. `state` is that ship's mode.
 class CoopZivuvirShoot final : public BaseObject {
 public:
-    static constexpr int MODE_STATE_NORMAL = 0;
-    static constexpr int MODE_STATE_SOUL_COLLECT = 1;
-    static constexpr int MODE_STATE_SECOND_COLLECT = 2;
-    static constexpr int MODE_STATE_DEAD = 3;
+    static constexpr int MODE_STATE_NORMAL = EnvValue::HERO_STATE_NORMAL;
+    static constexpr int MODE_STATE_SOUL_COLLECT = EnvValue::HERO_STATE_SOUL_COL;
+    static constexpr int MODE_STATE_SECOND_COLLECT = EnvValue::HERO_STATE_SECOND_SOUL_COL;
+    static constexpr int MODE_STATE_DEAD = EnvValue::HERO_STATE_DEAD;
 
     // The lasers of the second collection join the volleys.
     bool isSuperBullet = false;

@@ -6,7 +6,7 @@ namespace {
 constexpr float kEntryY = -6.5f;
 constexpr float kStartingLine = -3.6f;
 constexpr float kRejoinY = -2;
-constexpr int kLastFallFrame = 120; // the fall ends once the frame count has passed it
+constexpr int kFallFrames = 122;
 
 } // namespace
 
@@ -35,12 +35,10 @@ Routine FlyIn(Ref<Pausable> pilot, Vec3& heroPos, float& firstPosSpeed, bool& is
 Routine Fall(Ref<Component> pilot, Vec3& heroPos, int& deadFrame)
 {
     heroPos = pilot->transform.Position();
-    deadFrame = 0;
-    for (bool isFalling = true; isFalling; ++deadFrame) {
+    for (deadFrame = 0; deadFrame < kFallFrames; ++deadFrame) {
         co_await NextFrame();
         heroPos += Vec3(0, -0.1f, 0.05f);
         pilot->transform.SetPosition(heroPos);
-        isFalling = deadFrame <= kLastFallFrame;
     }
 }
 
