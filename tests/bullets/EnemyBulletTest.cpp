@@ -25,21 +25,12 @@ protected:
     }
 
     // Where the bullet is after each of `frames` frames; `also` runs after each.
-    std::vector<Vec2> Flight(const BulletBase& bullet, int frames, const std::function<void()>& also = {})
-    {
-        return Flight([&] { return bullet.Position(); }, frames, also);
-    }
-    std::vector<Vec2> Flight(const SEBullet& bullet, int frames, const std::function<void()>& also = {})
-    {
-        return Flight([&] { return bullet.Position(); }, frames, also);
-    }
-    std::vector<Vec2> Flight(const std::function<Vec3()>& position, int frames,
-                             const std::function<void()>& also)
+    std::vector<Vec2> Flight(const HostileBullet& bullet, int frames, const std::function<void()>& also = {})
     {
         std::vector<Vec2> places;
         for (int frame = 0; frame < frames; ++frame) {
             RunFrames(1);
-            places.emplace_back(position());
+            places.emplace_back(bullet.Position());
             if (also)
                 also();
         }
