@@ -67,8 +67,18 @@ public:
     Hero* hero = nullptr;
 };
 
-// The step of every flying pattern bullet in one frame: what `BulletManager` runs, then the batches
-// emptied as the late step would. The ring is fired anew every `kRefill` frames, untimed.
+// What `BulletManager` runs for the ring in one frame, then the batches emptied as the late step would.
+void StepFlying(Ring<SEBullet>& ring)
+{
+    for (SEBullet& bullet : ring) {
+        if (bullet.active)
+            bullet.Update();
+    }
+    DrawBullets::ResetAll();
+}
+
+// The step of every flying pattern bullet in one frame. The ring is fired anew every `kRefill` frames,
+// untimed.
 void PatternBulletStep(benchmark::State& state)
 {
     QuietField field;
@@ -79,11 +89,7 @@ void PatternBulletStep(benchmark::State& state)
     // The first grazes wake the gauge's glow, which allocates once in the whole run.
     field.FillTheField(allTurn);
     for (int warmUp = 0; warmUp < QuietField::kRefill; ++warmUp) {
-        for (SEBullet& bullet : ring) {
-            if (bullet.active)
-                bullet.Update();
-        }
-        DrawBullets::ResetAll();
+        StepFlying(ring);
     }
     int frame = 0;
     for (auto _ : state) {
@@ -94,11 +100,7 @@ void PatternBulletStep(benchmark::State& state)
             state.ResumeTiming();
         }
         const std::size_t allocationsBefore = AllocationCount();
-        for (SEBullet& bullet : ring) {
-            if (bullet.active)
-                bullet.Update();
-        }
-        DrawBullets::ResetAll();
+        StepFlying(ring);
         allocations += AllocationCount() - allocationsBefore;
         if (frame % QuietField::kRefill == 0)
             fewestFlying = std::min(fewestFlying, field.bullets->FlyingEnemyBulletCount());
