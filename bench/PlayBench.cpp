@@ -1,4 +1,5 @@
 #include "AllocationCount.h"
+#include "GameSceneSetUp.h"
 #include "bullets/BulletManager.h"
 #include "bullets/DrawBullets.h"
 #include "bullets/Target2D.h"
@@ -7,8 +8,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "player/Hero.h"
-#include "player/hud/InGameUI.h"
-#include "scenes/Scenes.h"
 #include "scoring/ScoreSoulManager.h"
 
 #include <benchmark/benchmark.h>
@@ -27,29 +26,13 @@ class QuietField {
 public:
     QuietField()
     {
-        RegisterScenes(engine.world);
-        for (const char* key : {PrefKey::LIFECOUNT, PrefKey::BOMBCOUNT})
-            engine.settings.SetInt(key, EnvValue::BASE_LIFE_COUNT);
-        engine.settings.SetString(PrefKey::SCORE, "0");
-        engine.settings.SetString(PrefKey::HIGHSCORE, "0");
-        engine.settings.SetInt(PrefKey::STAGENUM, 1);
-        engine.Step();
-        engine.world.LoadSceneNow("gameScene");
-        for (const char* name : {"EnemyManager", "StageManager"}) {
-            if (const Ref<GameObject> driver = Find(name))
-                driver->SetActive(false);
-        }
+        LoadQuietStage(engine);
         bullets = Find<BulletManager>("GameManager").Get();
         for (int frame = 0; frame < 2000 && !IsReady(); ++frame)
             engine.Step();
         if (!IsReady())
             throw std::runtime_error("the play scene never got ready");
-        Find<InGameUI>("InGameUI")->MoveBackUI(InGameUI::kDoorsOpen, 0);
-        hero = Find<Hero>("Hero").Get();
-        hero->StartFirstPos();
-        for (int frame = 0; frame < 600 && hero->IsKeyStopped(); ++frame)
-            engine.Step();
-        Find<Target2D>("Hero")->EnableCollision(false);
+        hero = &FlyShipIn(engine);
     }
 
     bool IsReady() const
@@ -84,8 +67,18 @@ public:
     Hero* hero = nullptr;
 };
 
-// The step of every flying pattern bullet in one frame: what `BulletManager` runs, then the batches
-// emptied as the late step would. The ring is fired anew every `kRefill` frames, untimed.
+// What `BulletManager` runs for the ring in one frame, then the batches emptied as the late step would.
+void StepFlying(Ring<SEBullet>& ring)
+{
+    for (SEBullet& bullet : ring) {
+        if (bullet.active)
+            bullet.Update();
+    }
+    DrawBullets::ResetAll();
+}
+
+// The step of every flying pattern bullet in one frame. The ring is fired anew every `kRefill` frames,
+// untimed.
 void PatternBulletStep(benchmark::State& state)
 {
     QuietField field;
@@ -96,11 +89,7 @@ void PatternBulletStep(benchmark::State& state)
     // The first grazes wake the gauge's glow, which allocates once in the whole run.
     field.FillTheField(allTurn);
     for (int warmUp = 0; warmUp < QuietField::kRefill; ++warmUp) {
-        for (SEBullet& bullet : ring) {
-            if (bullet.active)
-                bullet.Update();
-        }
-        DrawBullets::ResetAll();
+        StepFlying(ring);
     }
     int frame = 0;
     for (auto _ : state) {
@@ -111,11 +100,7 @@ void PatternBulletStep(benchmark::State& state)
             state.ResumeTiming();
         }
         const std::size_t allocationsBefore = AllocationCount();
-        for (SEBullet& bullet : ring) {
-            if (bullet.active)
-                bullet.Update();
-        }
-        DrawBullets::ResetAll();
+        StepFlying(ring);
         allocations += AllocationCount() - allocationsBefore;
         if (frame % QuietField::kRefill == 0)
             fewestFlying = std::min(fewestFlying, field.bullets->FlyingEnemyBulletCount());
@@ -185,15 +170,8 @@ void WholeStage(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Engine engine;
-        RegisterScenes(engine.world);
-        for (const char* key : {PrefKey::LIFECOUNT, PrefKey::BOMBCOUNT})
-            engine.settings.SetInt(key, EnvValue::BASE_LIFE_COUNT);
-        engine.settings.SetString(PrefKey::SCORE, "0");
-        engine.settings.SetString(PrefKey::HIGHSCORE, "0");
-        engine.settings.SetInt(PrefKey::STAGENUM, static_cast<int>(state.range(0)));
         engine.settings.SetInt(PrefKey::DIFFICULT, 2);
-        engine.Step();
-        engine.world.LoadSceneNow("gameScene");
+        LoadGameScene(engine, static_cast<int>(state.range(0)));
         const std::uint64_t scene = engine.world.ScenesLoaded();
         std::vector<Target2D*> hitBoxes;
         for (const Hero* hero : FindAllOfType<Hero>())

@@ -1,13 +1,10 @@
 #include "AllocationCount.h"
-#include "bullets/Target2D.h"
-#include "core/EnvValue.h"
+#include "GameSceneSetUp.h"
 #include "core/prefs/PrefKey.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Scene.h"
 #include "player/Hero.h"
-#include "player/hud/InGameUI.h"
-#include "scenes/Scenes.h"
 #include "stage/enemies/EnemyBase.h"
 
 #include <benchmark/benchmark.h>
@@ -26,29 +23,11 @@ void HeroVolleys(benchmark::State& state)
 {
     const int heroIndex = static_cast<int>(state.range(0));
     Engine engine;
-    RegisterScenes(engine.world);
-    for (const char* key : {PrefKey::LIFECOUNT, PrefKey::BOMBCOUNT})
-        engine.settings.SetInt(key, EnvValue::BASE_LIFE_COUNT);
-    engine.settings.SetString(PrefKey::SCORE, "0");
-    engine.settings.SetString(PrefKey::HIGHSCORE, "0");
-    engine.settings.SetInt(PrefKey::STAGENUM, 1);
     engine.settings.SetInt(PrefKey::HEROINDEX, heroIndex);
     // A keyboard that arrived during play would pause the game.
     engine.input.Post(PadConnectEvent{0});
-    engine.Step();
-    engine.world.LoadSceneNow("gameScene");
-    for (const char* name : {"EnemyManager", "StageManager"}) {
-        if (const Ref<GameObject> driver = Find(name))
-            driver->SetActive(false);
-    }
-    for (int frame = 0; frame < 2000 && !EnvValue::LOADING_END; ++frame)
-        engine.Step();
-    Find<InGameUI>("InGameUI")->MoveBackUI(InGameUI::kDoorsOpen, 0);
-    const Ref<Hero> hero = Find<Hero>("Hero");
-    hero->StartFirstPos();
-    for (int frame = 0; frame < 600 && hero->IsKeyStopped(); ++frame)
-        engine.Step();
-    hero->GetComponent<Target2D>()->EnableCollision(false);
+    LoadQuietStage(engine);
+    Hero* const hero = &FlyShipIn(engine);
 
     GameObject& enemy = NewObject("Target", {0, 4, 0});
     enemy.tag = EnemyBase::kTag;

@@ -10,8 +10,6 @@
 
 namespace lf {
 
-class Battlefield;
-
 // What both kinds of enemy bullet share: a place on the field, and a record of where and when it was
 // last fired. A hit never ends one.
 class HostileBullet : public Missile2D {

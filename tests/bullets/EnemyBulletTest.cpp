@@ -1,7 +1,10 @@
 #include "bullets/BulletManager.h"
 #include "bullets/DrawBullets.h"
+#include "bullets/Target2D.h"
+#include "bullets/legacy/StaticObjectManager.h"
 #include "core/Pausable.h"
 #include "core/Util.h"
+#include "player/Hero.h"
 #include "scoring/ScoreSoulManager.h"
 #include "support/PlayTest.h"
 
@@ -25,21 +28,12 @@ protected:
     }
 
     // Where the bullet is after each of `frames` frames; `also` runs after each.
-    std::vector<Vec2> Flight(const BulletBase& bullet, int frames, const std::function<void()>& also = {})
-    {
-        return Flight([&] { return bullet.Position(); }, frames, also);
-    }
-    std::vector<Vec2> Flight(const SEBullet& bullet, int frames, const std::function<void()>& also = {})
-    {
-        return Flight([&] { return bullet.Position(); }, frames, also);
-    }
-    std::vector<Vec2> Flight(const std::function<Vec3()>& position, int frames,
-                             const std::function<void()>& also)
+    std::vector<Vec2> Flight(const HostileBullet& bullet, int frames, const std::function<void()>& also = {})
     {
         std::vector<Vec2> places;
         for (int frame = 0; frame < frames; ++frame) {
             RunFrames(1);
-            places.emplace_back(position());
+            places.emplace_back(bullet.Position());
             if (also)
                 also();
         }
@@ -192,6 +186,31 @@ TEST_F(EnemyBulletTest, AnArrowPointsAlongItsFlightWhateverTheTurnsInItsDirectio
     EXPECT_EQ(drawnAt(-180), alongLeft);
     EXPECT_EQ(drawnAt(540), alongLeft);
     EXPECT_NE(drawnAt(90), alongLeft);
+}
+
+// Whoever carries a bullet over from another scene steps it: it grazes the ship where the ship is now,
+// not where it was at the first graze.
+TEST_F(EnemyBulletTest, ACarriedPatternBulletGrazesTheShipWhereItIsNow)
+{
+    LoadStage(1);
+    const Ref<Hero> hero = Find<Hero>("Hero");
+    hero->GetComponent<Target2D>()->EnableCollision(false);
+    SEBullet& bullet = NewObject("carrier").AddComponent<SEBulletCarrier>().Bullet();
+    bullet.AddBulletInfo(BULLET_MOVE_TYPE_DIR, BULLET_PIC_TYPE_RED, 0, 0, 0, 1, 0, 0);
+    bullet.ShootBullet({-3, 3, 0});
+    const auto stepFor = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            bullet.Update();
+        }
+    };
+    hero->transform.SetXY({3, -3});
+    stepFor(10);
+    EXPECT_EQ(hero->SoulGauge(), 0);
+    hero->transform.SetXY({-3, 3.2f});
+    stepFor(20);
+    EXPECT_EQ(Vec2(hero->transform.Position()), Vec2(-3, 3.2f));
+    EXPECT_GT(hero->SoulGauge(), 0);
 }
 
 TEST_F(EnemyBulletTest, WhilePausedABulletNeitherMovesNorShows)

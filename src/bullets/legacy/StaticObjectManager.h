@@ -13,6 +13,9 @@ public:
     SEBullet& Bullet();
 
 private:
+    // The ships move between the steps of the bullet, which its taker makes.
+    void Update() override { m_field.ForgetShipPositions(); }
+
     Battlefield m_field;
     SEBullet m_bullet{m_field};
 };
