@@ -2,11 +2,11 @@
 #include "player/HeroControl.h"
 #include "playtest/Playtest.h"
 #include "support/PlayTest.h"
+#include "support/TracedRun.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <functional>
 
 namespace lf {
@@ -30,23 +30,21 @@ TEST_F(PlaySceneTest, EveryStageStartsAloneAndInCoopWithoutPausingForAnOldPad)
 
 TEST(PlayTraceTest, TheTraceAndThePeaksTellOfTheFight)
 {
-    const StoreFolder scratch("");
     playtest::Options options{.scene = "gameScene", .frames = 1200, .invincible = true};
     options.ints = {{PrefKey::STAGENUM, 1}, {PrefKey::BOMBCOUNT, 2}};
-    options.traceFile = scratch.PathOf("trace");
-    const playtest::Report report = playtest::Run(options);
+    const playtest::TracedRun run = playtest::RunTraced(options);
+    const playtest::Report& report = run.report;
     EXPECT_TRUE(report.errors.empty());
     EXPECT_GT(report.peak.coins, 0);
 
-    nlohmann::json last;
+    ASSERT_FALSE(run.frames.empty());
     int mostBullets = 0;
     int mostEnemies = 0;
-    std::ifstream trace(options.traceFile);
-    for (std::string line; std::getline(trace, line);) {
-        last = nlohmann::json::parse(line);
-        mostBullets = std::max<int>(mostBullets, last.at("enemy_bullets"));
-        mostEnemies = std::max<int>(mostEnemies, last.at("enemies"));
+    for (const nlohmann::json& frame : run.frames) {
+        mostBullets = std::max<int>(mostBullets, frame.at("enemy_bullets"));
+        mostEnemies = std::max<int>(mostEnemies, frame.at("enemies"));
     }
+    const nlohmann::json& last = run.frames.back();
     EXPECT_GT(mostEnemies, 0);
     EXPECT_GT(mostBullets, 0);
     EXPECT_EQ(mostBullets, report.peak.enemyBullets);
@@ -108,18 +106,14 @@ TEST(PlayScriptTest, TheScriptsPlayOutAsTheySay)
           "coop mode 0 lives 4 after"}},
     };
     for (const ScriptCase& c : cases) {
-        const StoreFolder scratch("");
         playtest::Options options = c.options;
         options.scene = "gameScene";
         options.script = ReadFile(std::string(LANTERNFALL_PLAYTEST_INPUTS) + "/" + c.script);
-        options.traceFile = scratch.PathOf("trace");
-        const playtest::Report report = playtest::Run(options);
-        EXPECT_TRUE(report.errors.empty()) << c.script;
+        const playtest::TracedRun run = playtest::RunTraced(options);
+        EXPECT_TRUE(run.report.errors.empty()) << c.script;
 
         std::vector<std::string> told;
-        std::ifstream trace(options.traceFile);
-        for (std::string line; std::getline(trace, line);) {
-            const nlohmann::json frame = nlohmann::json::parse(line);
+        for (const nlohmann::json& frame : run.frames) {
             if (!frame.contains("hero"))
                 continue;
             if (std::string words = c.tell(frame); told.empty() || told.back() != words)
