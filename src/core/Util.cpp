@@ -14,8 +14,6 @@ Util::Tables::Tables()
         radianArray[dir] = static_cast<float>(dir) * kDegToRad;
         circleCos[dir] = std::cos(radianArray[dir]);
         circleSin[dir] = std::sin(radianArray[dir]);
-    }
-    for (int dir = 0; dir < kFullTurn; ++dir) {
         for (int k = 0; k < kMaxSpeed; ++k) {
             const float length = static_cast<float>(k + 1) / 200;
             cosPosArray[dir][k] = length * cosArray[dir];
