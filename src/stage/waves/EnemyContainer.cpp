@@ -2,6 +2,10 @@
 
 #include "stage/waves/RecordList.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
+
 namespace lf {
 namespace {
 
@@ -26,6 +30,24 @@ void EnemyInfo::Clear()
     *this = {};
     Index = "0";
     enemySize = 1;
+}
+
+std::optional<std::string> EnemyInfo::OutOfBounds() const
+{
+    const auto count = [](const char* name, int value, int most) -> std::optional<std::string> {
+        if (value < 0 || value > most)
+            return fmt::format("<{}> {} is outside 0 to {}", name, value, most);
+        return std::nullopt;
+    };
+    if (auto problem = count("EnemyHP", EnemyHP, kMaxEnemyHP))
+        return problem;
+    if (auto problem = count("EnemySoul", EnemySoul, kMaxEnemySoul))
+        return problem;
+    if (auto problem = count("WaitAttackFrame", WaitAttackFrame, kMaxWaitAttackFrame))
+        return problem;
+    if (!std::isfinite(enemySize) || enemySize < 0 || enemySize > kMaxEnemySize)
+        return fmt::format("<enemySize> {} is outside 0 to {}", enemySize, kMaxEnemySize);
+    return std::nullopt;
 }
 
 EnemyContainer EnemyContainer::FromXml(std::string_view document)

@@ -20,8 +20,18 @@ struct EnemyInfo {
     float enemySize = 0;
     bool isClearScreen = false;
 
+    // Bounds that no designed stage comes near. Past them an entry means nothing playable: a kill that
+    // frees millions of souls in one frame, or a puppet too small or too large to see.
+    static constexpr int kMaxEnemyHP = 1'000'000;
+    static constexpr int kMaxEnemySoul = 1'000;
+    static constexpr int kMaxWaitAttackFrame = 36'000;
+    static constexpr float kMaxEnemySize = 10;
+
     // The values of a new entry in the editor.
     void Clear();
+    // Why the game leaves this entry out though it reads (a count or size outside the bounds above,
+    // or a size that is not a number), or nothing when it plays.
+    std::optional<std::string> OutOfBounds() const;
     bool operator==(const EnemyInfo&) const = default;
 };
 
