@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace lf {
 namespace {
@@ -13,6 +14,33 @@ namespace {
 class SettingsTest : public EngineTest {
 protected:
     const std::string path = engine.storeFolder.PathOf("own/settings.json");
+};
+
+// Takes away the right to write into a folder of the store while it lives. Root writes anywhere, so it
+// is nobody meanwhile, and the store is opened to everyone.
+class WriteProtection {
+public:
+    explicit WriteProtection(const std::string& folder) : m_folder(folder)
+    {
+        chmod(std::filesystem::path(folder).parent_path().c_str(), 0755);
+        chmod(m_folder.c_str(), 0555);
+        if (m_isRoot) {
+            EXPECT_EQ(seteuid(65534), 0);
+        }
+    }
+    ~WriteProtection()
+    {
+        if (m_isRoot) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+        chmod(m_folder.c_str(), 0755);
+    }
+    WriteProtection(const WriteProtection&) = delete;
+    WriteProtection& operator=(const WriteProtection&) = delete;
+
+private:
+    std::string m_folder;
+    bool m_isRoot = geteuid() == 0;
 };
 
 TEST_F(SettingsTest, ValuesKeepTheirTypesFromRunToRun)
@@ -66,6 +94,43 @@ TEST_F(SettingsTest, AFailedSaveIsLoggedAndTriedAgain)
     std::filesystem::remove(fileInTheWay);
     store.Save();
     EXPECT_EQ(Settings(path).GetInt("A"), 1);
+}
+
+TEST_F(SettingsTest, AnUnusableFileThatCannotBeSetAsideIsNeverWrittenOver)
+{
+    struct Case {
+        std::string folder, content;
+        // Empty if the file cannot be read at all.
+        std::string laterReason;
+    };
+    const Case cases[] = {
+        {"unreadable", R"({"A": 1, "B)", ""},
+        {"found wanting", R"({"A": 1})", "A is 1, not 2 to 3"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.folder);
+        const std::string file = engine.storeFolder.PathOf(test.folder + "/settings.json");
+        WriteFileAtomically(file, test.content);
+        {
+            std::optional<Settings> store;
+            {
+                const WriteProtection readOnly(engine.storeFolder.PathOf(test.folder));
+                store.emplace(file);
+                if (!test.laterReason.empty())
+                    store->SetFileAside(test.laterReason);
+                store->SetInt("C", 1);
+                store->Save();
+            }
+            EXPECT_TRUE(WasLogged("cannot use " + file + " (" + test.laterReason));
+            EXPECT_TRUE(WasLogged("nor set it aside"));
+            store->Save();
+        }
+        ASSERT_TRUE(std::filesystem::exists(file + ".unreadable")) << "it is written over";
+        EXPECT_EQ(ReadFile(file + ".unreadable"), test.content);
+        const Settings saved(file);
+        EXPECT_EQ(saved.GetInt("C"), 1);
+        EXPECT_EQ(saved.HasKey("A"), !test.laterReason.empty());
+    }
 }
 
 using SettingsDeathTest = SettingsTest;
