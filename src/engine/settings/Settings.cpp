@@ -123,6 +123,7 @@ std::string Settings::ToJson() const
 
 void Settings::Load()
 {
+    RemoveLeftoverDrafts(m_path);
     std::error_code ignored;
     if (!std::filesystem::exists(m_path, ignored))
         return;

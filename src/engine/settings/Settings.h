@@ -14,7 +14,8 @@ class Settings {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    // Reads the file if there is one. One that cannot be read is set aside, with a warning.
+    // Removes the drafts that killed saves left, and reads the file if there is one. One that cannot be
+    // read is set aside, with a warning.
     explicit Settings(std::string path);
     // Saves.
     ~Settings();
