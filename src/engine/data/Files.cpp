@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace lf {
@@ -25,6 +28,37 @@ bool WriteThroughToDisk(const std::string& path, std::string_view content)
     const File file(std::fopen(path.c_str(), "wb"));
     return file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// Two running games must not write into one draft.
+std::string DraftOf(const std::string& path, pid_t writer)
+{
+    return fmt::format("{}.{}.tmp", path, writer);
+}
+
+// The rename is only lasting once the folder that holds the name is on the disk too. Some file systems
+// cannot sync a folder; they keep the order of their changes by themselves.
+bool SyncFolder(const std::string& folder)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool isSynced = fsync(descriptor) == 0 || errno == EINVAL;
+    const int code = errno; // for the message of a failure
+    close(descriptor);
+    errno = code;
+    return isSynced;
+}
+
+bool IsAnotherRunningProgram(pid_t process)
+{
+    return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
 }
 
 } // namespace
@@ -50,12 +84,33 @@ void WriteFileAtomically(const std::string& path, std::string_view content)
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 
-    // Two running games must not write into one draft.
-    const std::string draft = fmt::format("{}.{}.tmp", path, getpid());
+    const std::string draft = DraftOf(path, getpid());
     if (!WriteThroughToDisk(draft, content) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const std::system_error error = LastError("write", path);
         std::remove(draft.c_str());
         throw error;
+    }
+    if (!SyncFolder(FolderOf(path)))
+        throw LastError("write", path);
+}
+
+void RemoveLeftoverDrafts(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const std::string file = fs::path(path).filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(path), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(file + '.'))
+            continue;
+        pid_t writer = 0;
+        std::from_chars(name.data() + file.size() + 1, name.data() + name.size(), writer);
+        // Only a name that a write of this file makes; anything else in the folder is not ours.
+        if (writer > 0 && name == DraftOf(file, writer) && !IsAnotherRunningProgram(writer)) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
     }
 }
 

@@ -101,6 +101,10 @@ void Settings::Save()
 {
     if (!m_hasUnsavedChanges)
         return;
+    if (!MoveUnusableFileAside()) {
+        Log::Warning("not saved: it would write over {}", m_path);
+        return;
+    }
     try {
         WriteFileAtomically(m_path, ToJson() + '\n');
         m_hasUnsavedChanges = false;
@@ -119,6 +123,7 @@ std::string Settings::ToJson() const
 
 void Settings::Load()
 {
+    RemoveLeftoverDrafts(m_path);
     std::error_code ignored;
     if (!std::filesystem::exists(m_path, ignored))
         return;
@@ -131,6 +136,14 @@ void Settings::Load()
 
 void Settings::SetFileAside(std::string_view reason)
 {
+    m_unusableFileReason = reason;
+    MoveUnusableFileAside();
+}
+
+bool Settings::MoveUnusableFileAside()
+{
+    if (!m_unusableFileReason)
+        return true;
     std::error_code error;
     std::string aside = m_path + ".unreadable";
     for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
@@ -138,9 +151,15 @@ void Settings::SetFileAside(std::string_view reason)
 
     std::filesystem::rename(m_path, aside, error);
     if (error)
-        Log::Warning("cannot use {} ({}) nor set it aside: {}", m_path, reason, error.message());
+        Log::Warning("cannot use {} ({}) nor set it aside: {}", m_path, *m_unusableFileReason,
+                     error.message());
     else
-        Log::Warning("cannot use {} ({}); it is kept as {}", m_path, reason, aside);
+        Log::Warning("cannot use {} ({}); it is kept as {}", m_path, *m_unusableFileReason, aside);
+    // A file that is not there any more is not in the way either.
+    if (error && error != std::errc::no_such_file_or_directory)
+        return false;
+    m_unusableFileReason.reset();
+    return true;
 }
 
 } // namespace lf

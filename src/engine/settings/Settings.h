@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,7 +14,8 @@ class Settings {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    // Reads the file if there is one. One that cannot be read is set aside, with a warning.
+    // Removes the drafts that killed saves left, and reads the file if there is one. One that cannot be
+    // read is set aside, with a warning.
     explicit Settings(std::string path);
     // Saves.
     ~Settings();
@@ -38,17 +40,22 @@ public:
     // Writes the file if anything has changed. A failure is a warning, and the next save tries again.
     void Save();
     // Renames the file, with a warning that gives the reason, so that no save overwrites it. The values
-    // read stay.
+    // read stay. While the store refuses the rename, each save tries it again first and writes nothing
+    // if it still fails.
     void SetFileAside(std::string_view reason);
     std::string ToJson() const;
 
 private:
     void Set(std::string_view key, Value value);
     void Load();
+    // Whether the path is free to be written.
+    bool MoveUnusableFileAside();
 
     std::string m_path;
     std::map<std::string, Value, std::less<>> m_values;
     bool m_hasUnsavedChanges = false;
+    // Set while a file that could not be used is still where a save would write.
+    std::optional<std::string> m_unusableFileReason;
 };
 
 } // namespace lf

@@ -4,8 +4,28 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Every fsync of the test program passes through here, so that a test can see when what reached the disk.
+std::function<void(int)> onSync;
+
+} // namespace
+
+extern "C" int fsync(int descriptor)
+{
+    static const auto passOn = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (onSync)
+        onSync(descriptor);
+    return passOn(descriptor);
+}
 
 namespace lf {
 namespace {
@@ -13,6 +33,33 @@ namespace {
 class SettingsTest : public EngineTest {
 protected:
     const std::string path = engine.storeFolder.PathOf("own/settings.json");
+};
+
+// Takes away the right to write into a folder of the store while it lives. Root writes anywhere, so it
+// is nobody meanwhile, and the store is opened to everyone.
+class WriteProtection {
+public:
+    explicit WriteProtection(const std::string& folder) : m_folder(folder)
+    {
+        chmod(std::filesystem::path(folder).parent_path().c_str(), 0755);
+        chmod(m_folder.c_str(), 0555);
+        if (m_isRoot) {
+            EXPECT_EQ(seteuid(65534), 0);
+        }
+    }
+    ~WriteProtection()
+    {
+        if (m_isRoot) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+        chmod(m_folder.c_str(), 0755);
+    }
+    WriteProtection(const WriteProtection&) = delete;
+    WriteProtection& operator=(const WriteProtection&) = delete;
+
+private:
+    std::string m_folder;
+    bool m_isRoot = geteuid() == 0;
 };
 
 TEST_F(SettingsTest, ValuesKeepTheirTypesFromRunToRun)
@@ -66,6 +113,100 @@ TEST_F(SettingsTest, AFailedSaveIsLoggedAndTriedAgain)
     std::filesystem::remove(fileInTheWay);
     store.Save();
     EXPECT_EQ(Settings(path).GetInt("A"), 1);
+}
+
+TEST_F(SettingsTest, AnUnusableFileThatCannotBeSetAsideIsNeverWrittenOver)
+{
+    struct Case {
+        std::string folder, content;
+        // Empty if the file cannot be read at all.
+        std::string laterReason;
+    };
+    const Case cases[] = {
+        {"unreadable", R"({"A": 1, "B)", ""},
+        {"found wanting", R"({"A": 1})", "A is 1, not 2 to 3"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.folder);
+        const std::string file = engine.storeFolder.PathOf(test.folder + "/settings.json");
+        WriteFileAtomically(file, test.content);
+        {
+            std::optional<Settings> store;
+            {
+                const WriteProtection readOnly(engine.storeFolder.PathOf(test.folder));
+                store.emplace(file);
+                if (!test.laterReason.empty())
+                    store->SetFileAside(test.laterReason);
+                store->SetInt("C", 1);
+                store->Save();
+            }
+            EXPECT_TRUE(WasLogged("cannot use " + file + " (" + test.laterReason));
+            EXPECT_TRUE(WasLogged("nor set it aside"));
+            store->Save();
+        }
+        ASSERT_TRUE(std::filesystem::exists(file + ".unreadable")) << "it is written over";
+        EXPECT_EQ(ReadFile(file + ".unreadable"), test.content);
+        const Settings saved(file);
+        EXPECT_EQ(saved.GetInt("C"), 1);
+        EXPECT_EQ(saved.HasKey("A"), !test.laterReason.empty());
+    }
+}
+
+TEST_F(SettingsTest, OpeningRemovesTheDraftsOfSavesThatWereKilled)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const auto draft = [&](pid_t writer, std::string_view end = ".tmp") {
+        return fmt::format("{}.{}{}", path, writer, end);
+    };
+    // The game that had this number before, after a restart.
+    const std::vector<std::string> leftovers = {draft(gone), draft(getpid())};
+    const std::vector<std::string> others = {
+        // Another game, saving at this moment.
+        draft(getppid()),
+        path + ".tmp",
+        path + ".unreadable",
+        path + ".0" + std::to_string(gone) + ".tmp",
+        path + ".-" + std::to_string(gone) + ".tmp",
+        draft(gone, ".tmp.old"),
+        draft(gone, ".5.tmp"),
+        fmt::format("{}/scores.json.{}.tmp", engine.storeFolder.PathOf("own"), gone),
+        fmt::format("{}/own.{}.tmp", engine.storeFolder.Path(), gone),
+    };
+    for (const std::vector<std::string>& files : {leftovers, others}) {
+        for (const std::string& file : files)
+            WriteFileAtomically(file, "{}");
+    }
+
+    const Settings store(path);
+    for (const std::string& file : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const std::string& file : others)
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+}
+
+TEST_F(SettingsTest, ASaveIsOnTheDiskWhenItIsDone)
+{
+    Settings store(path);
+    store.SetInt("A", 1);
+    store.Save();
+    struct stat folder {};
+    stat(engine.storeFolder.PathOf("own").c_str(), &folder);
+    // What the file held at each sync of its folder.
+    std::vector<std::string> synced;
+    onSync = [&](int descriptor) {
+        struct stat seen {};
+        if (fstat(descriptor, &seen) == 0 && seen.st_dev == folder.st_dev && seen.st_ino == folder.st_ino)
+            synced.push_back(ReadFile(path));
+    };
+    store.SetInt("A", 2);
+    store.Save();
+    onSync = nullptr;
+    ASSERT_FALSE(synced.empty()) << "the folder is never synced";
+    EXPECT_EQ(synced.back(), ReadFile(path));
+    EXPECT_EQ(Settings(path).GetInt("A"), 2);
 }
 
 using SettingsDeathTest = SettingsTest;
