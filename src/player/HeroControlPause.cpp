@@ -53,13 +53,17 @@ void HeroControl::ProcessPauseKeys()
     const bool hasPadChanged = std::exchange(pauseTrigger, false);
     const bool isPausePressed = input.WasPressed(Action::Pause);
 
-    // While player 2 fights on, a fallen player 1 rejoins with these keys. Under a menu they are the menu's.
+    // While player 2 fights on, a fallen player 1 rejoins with these keys, and a new pad is as good as
+    // one. Under a menu they are the menu's. They count only once the fall is over: the fall would go on
+    // moving a ship that had begun to rise.
     const bool areContinueKeys = m_coopHero && player->IsDead() && !isEscape;
-    if (hasPadChanged || (isPausePressed && !areContinueKeys))
-        TogglePause();
-    else if (areContinueKeys && player->IsAwaitingContinue() &&
-             (isPausePressed || input.WasPressed(Action::Enter)))
+    const bool wantsToRejoin = hasPadChanged || isPausePressed || input.WasPressed(Action::Enter);
+    if (!areContinueKeys) {
+        if (hasPadChanged || isPausePressed)
+            TogglePause();
+    } else if (wantsToRejoin && player->IsAwaitingContinue()) {
         player->StartContinue(false);
+    }
 
     if (isEscape)
         ProcessCursorKeys();

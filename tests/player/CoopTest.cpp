@@ -155,15 +155,27 @@ TEST_F(CoopTest, EitherPlayerContinuesOnlyAfterTheFall)
     EXPECT_EQ(hud->GetCoopLifeCount(), 4);
 }
 
-TEST_F(CoopTest, APadChangePausesInsteadOfContinuing)
+TEST_F(CoopTest, APadChangeBringsAFallenPlayer1BackOnceHisFallIsOver)
 {
     FlyTogether({{PrefKey::LIFECOUNT, 1}});
-    hero->Hit(kEnemyBullet);
-    RunFrames(130);
     DisconnectPad();
     RunFrames(2);
-    EXPECT_TRUE(control->IsPaused());
-    EXPECT_TRUE(hero->IsDead());
+    ASSERT_TRUE(control->IsPaused()) << "alive, he is shown the menu";
+    control->ProcessOkButton(HeroControl::kResume);
+
+    hero->Hit(kEnemyBullet);
+    RunFrames(60);
+    ConnectPad();
+    RunFrames(2);
+    EXPECT_FALSE(control->IsPaused());
+    RunFrames(70);
+    EXPECT_TRUE(hero->IsDead()) << "spent during the fall, like a key";
+
+    DisconnectPad();
+    RunFrames(2);
+    EXPECT_FALSE(control->IsPaused());
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_EQ(hud->GetLifeCount(), 4);
 }
 
 TEST_F(CoopTest, WhenBothFallOneContinueBringsBothBack)
