@@ -23,7 +23,6 @@ struct Place {
 };
 constexpr Place kAnywhere{0.5f, 0.5f};
 constexpr Place kMiddleItem{0.503f, 0.745f};
-constexpr Place kLeftItem{0.225f, 0.676f};
 constexpr Place kConfirm{0.5f, 0.929f};
 constexpr Place kTutorialSkip{0.5f, 0.935f};
 constexpr Place kPauseButton{0.955f, 0.969f};
@@ -41,6 +40,14 @@ std::string Touches(std::initializer_list<std::pair<int, Place>> taps)
         script += fmt::format("{0} touch down 0 {2} {3}\n{1} touch up 0 {2} {3}\n", frame, frame + 3, place.x,
                               place.y);
     return script;
+}
+
+// A finger drawn left to right over the great mandala, which turns the main menu as the left key does.
+std::string SwipeRight(int frame)
+{
+    return fmt::format("{0} touch down 0 0.3 0.3\n{1} touch move 0 0.45 0.3\n{2} touch move 0 0.6 0.3\n"
+                       "{3} touch up 0 0.6 0.3\n",
+                       frame, frame + 1, frame + 2, frame + 3);
 }
 
 struct Journey {
@@ -75,13 +82,13 @@ const Journey kJourneys[] = {
      "1700 tap Escape\n1760 tap Escape\n2900 tap Return\n",
      Touches({{420, kAnywhere},
               {560, kMiddleItem},
-              {730, kLeftItem},
               {800, kMiddleItem},
               {960, kMiddleItem},
               {1250, kConfirm},
               {1700, kPauseButton},
               {1760, kFirstPauseEntry},
-              {2900, kFirstPauseEntry}}),
+              {2900, kFirstPauseEntry}}) +
+         SwipeRight(730),
      [](const Report& report) {
          EXPECT_THAT(report.scenes, ElementsAre("title", "gameScene"));
          EXPECT_EQ(report.IntSetting("GAMEMODE"), 4);
@@ -102,12 +109,12 @@ const Journey kJourneys[] = {
      "420 tap Return\n600 tap Down\n660 tap Return\n"
      "800 tap Right\n830 tap Down\n860 tap Right\n890 tap Down\n920 tap Left\n950 tap Backspace\n",
      Touches({{420, kAnywhere},
-              {600, kLeftItem},
               {700, kMiddleItem},
               {800, kMusicOff},
               {830, kSoundOff},
               {860, kKorean},
-              {890, kBackArrow}}),
+              {890, kBackArrow}}) +
+         SwipeRight(600),
      [](const Report& report) {
          EXPECT_EQ(report.IntSetting("OPTION_BGM"), 1);
          EXPECT_EQ(report.IntSetting("OPTION_SFX"), 1);

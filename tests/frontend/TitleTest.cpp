@@ -184,6 +184,35 @@ TEST_F(TitleTest, ASwipeOfAFifthOfTheScreenTurnsTheMenuItsWay)
     }
 }
 
+TEST_F(TitleTest, OnlyTheMiddleItemTakesATapAndASwipeTurnsTheMenuFromAnywhere)
+{
+    OpenMainMenu();
+    // Where the items of slots 1, 2 and 3 stand on the screen.
+    constexpr Vec2 kUpper{0.77f, 0.68f}, kMiddle{0.5f, 0.75f}, kLower{0.23f, 0.68f};
+    const struct {
+        Vec2 from, to;
+        int middle;
+    } cases[] = {
+        {kUpper, kUpper, MENU_TYPE_GAMESTART},     {kLower, kLower, MENU_TYPE_GAMESTART},
+        {kUpper, {0.45f, 0.68f}, MENU_TYPE_SCORE}, {kLower, {0.55f, 0.68f}, MENU_TYPE_GAMESTART},
+        {kMiddle, kMiddle, MENU_TYPE_ARCADE}, // chosen: the mode layer
+    };
+    for (const auto& [from, to, middle] : cases) {
+        FingerDown(from);
+        RunFrames();
+        if (to != from) {
+            FingerMove((from + to) / 2.0f);
+            RunFrames();
+            FingerMove(to);
+            RunFrames();
+        }
+        FingerUp(to);
+        RunFrames(3);
+        AwaitMenu();
+        EXPECT_EQ(Menu().MiddleItem(), middle) << from.x << " to " << to.x;
+    }
+}
+
 TEST_F(TitleTest, TheSideCurtainsStandWithTheMenusAndLeaveWithThem)
 {
     OpenMainMenu();

@@ -35,20 +35,9 @@ Template ItemTemplate()
             }};
 }
 
-// A press on a side item turns it towards the middle, just as a swipe that began there would. The outer
-// ones stand behind the curtains.
-void AddSideWidgets(GameObject& layout)
-{
-    for (const int slot : {MandaraMenu::MENU_TYPE_UP, MandaraMenu::MENU_TYPE_DOWN}) {
-        const float scale = MandaraMenu::SlotScale(slot);
-        const Vec2 centre = Vec2(MandaraMenu::SlotPosition(slot)) + kItemCentre * scale;
-        AddWidget(layout, centre.x > 0 ? Action::Right : Action::Left, centre, kItemSize * scale);
-    }
-}
-
 } // namespace
 
-void AddMainMenu(const TitleSet& set, GameObject& layout)
+void AddMainMenu(const TitleSet& set)
 {
     GameObject& object = NewObject("MainMenuMandara");
     for (int ring = 1; ring <= MainMenuMandara::MAIN_MANDARA_COUNT; ++ring)
@@ -70,8 +59,6 @@ void AddMainMenu(const TitleSet& set, GameObject& layout)
     menu.m_manager = set.manager;
     menu.m_menuExplain = explanation;
     set.manager.m_mainMandara = menu;
-
-    AddSideWidgets(layout);
 }
 
 void AddPlainMenu(const TitleSet& set)

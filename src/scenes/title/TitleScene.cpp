@@ -127,7 +127,7 @@ void BuildTitleScene()
 
     const MenuTouchControlsManager& touch = AddTouchControls(set.manager);
     AddParade(set, *touch.m_intro);
-    AddMainMenu(set, *touch.m_mainMenu);
+    AddMainMenu(set);
     AddPlainMenu(set);
     AddCustomize(set, *touch.m_customize);
     AddOptions(set, *touch.m_options);

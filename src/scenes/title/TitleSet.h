@@ -70,7 +70,7 @@ void AddLabels(GameObject& parent, std::string_view folder, std::span<const char
 void AddWidget(GameObject& layout, Action action, Vec2 place, Vec2 size);
 
 // Each builds one screen and enters it with the router. Those that take a layout lay their widgets in it.
-void AddMainMenu(const TitleSet& set, GameObject& layout);
+void AddMainMenu(const TitleSet& set);
 void AddPlainMenu(const TitleSet& set);
 void AddCharacterSelect(const TitleSet& set, ScoreManager& scores);
 void AddCustomize(const TitleSet& set, GameObject& layout);
