@@ -173,7 +173,11 @@ public:
         reports.emplace_back(leaderboardId, score);
     }
     void LoadPlayerScore(const std::string&, const Referable&, ScoreAnswer) override {}
-    void ShowLeaderboards(const std::vector<Leaderboard>&) override {}
+    void ShowLeaderboards(const std::vector<Leaderboard>& leaderboards) override
+    {
+        for (const Leaderboard& leaderboard : leaderboards)
+            shown.push_back(leaderboard.id);
+    }
 
     void Answer(bool success)
     {
@@ -184,6 +188,7 @@ public:
     bool signedIn = false;
     std::vector<GameServices::Answer> signIns;
     std::vector<std::pair<std::string, std::int64_t>> reports;
+    std::vector<std::string> shown;
 };
 
 TEST_F(RankingTest, OneSignInAtATimeAndOnlyTheFirstReportsEveryBest)
@@ -215,6 +220,31 @@ TEST_F(RankingTest, OneSignInAtATimeAndOnlyTheFirstReportsEveryBest)
                             Report("lanternfall.customize", 0), Report("lanternfall.novice", 42),
                             Report("lanternfall.hardcore", 7)));
     EXPECT_TRUE(WasLogged("Authenticated"));
+}
+
+TEST_F(RankingTest, AModeThatTheTableMissesKeepsItsBestAtHome)
+{
+    using Report = std::pair<std::string, std::int64_t>;
+    SlowSignIn services;
+    MobileRankingInterface none(services, [](std::string_view) { return LoadText("Nothing"); });
+    EXPECT_TRUE(TakeError("\"Leaderboards\" cannot be read, so there are no leaderboards"));
+    none.Init();
+    services.Answer(true);
+    none.SetScore({.mode = 1, .score = "300"});
+    none.ShowNativeLeaderboard();
+    EXPECT_TRUE(services.reports.empty());
+    EXPECT_TRUE(services.shown.empty());
+    EXPECT_TRUE(WasLogged("there are no leaderboards to show"));
+    EXPECT_EQ(settings.GetString("1_SCORE"), "300");
+
+    MobileRankingInterface two(services, [](std::string_view) { return "arcade,Arcade\nrush,Boss Rush\n"; });
+    EXPECT_TRUE(TakeError("\"Leaderboards\" names 2 of the 5"));
+    two.SetScore({.mode = 3, .score = "7"});
+    two.SetScore({.mode = 1, .score = "200"});
+    two.ShowNativeLeaderboard();
+    EXPECT_THAT(services.reports, ElementsAre(Report("rush", 200)));
+    EXPECT_THAT(services.shown, ElementsAre("arcade", "rush"));
+    EXPECT_EQ(settings.GetString("3_SCORE"), "7");
 }
 
 TEST_F(RankingTest, TheFirstManagerOutlivesScenesAndFitsTheirCameras)

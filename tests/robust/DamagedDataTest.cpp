@@ -92,6 +92,23 @@ const Damage kDamages[] = {
          return std::regex_replace(odd, std::regex(":\\s*[0-9]+"), ": 99");
      },
      false, true},
+    // Deep enough to overflow the stack of a reader that recursed through the levels.
+    {"DeeplyNested",
+     [](const std::string& text) {
+         const auto nesting = [](std::string_view open, std::string_view close) {
+             std::string levels;
+             for (int level = 0; level < 100'000; ++level)
+                 levels += open;
+             for (int level = 0; level < 100'000; ++level)
+                 levels += close;
+             return levels;
+         };
+         const auto first = std::regex_constants::format_first_only;
+         const std::string elements = ">" + nesting("<a>", "</a>") + "<";
+         const std::string nested = std::regex_replace(text, std::regex(">[0-9]+<"), elements, first);
+         return std::regex_replace(nested, std::regex(":\\s*[0-9]+"), ": " + nesting("[", "]"), first);
+     },
+     true, true},
 };
 
 // A damaged text, and a run that reads it.
@@ -133,7 +150,8 @@ struct Outcome {
     std::string output;
 };
 
-class DamagedDataTest : public testing::TestWithParam<std::tuple<Reader, Damage>> {
+// The real game in a scratch folder, whose texts may be spoilt without touching the build.
+class ScratchGameTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -153,18 +171,29 @@ protected:
             fs::copy_file(built / "playtest", scratch / "playtest");
     }
 
-    Outcome Run(const Reader& reader) const
+    Outcome Run(const std::vector<std::string>& args) const
     {
         std::string command = "cd " + scratch.string() + " && ALSOFT_DRIVERS=null timeout 300 ./playtest";
-        for (const std::string& arg : reader.args)
+        for (const std::string& arg : args)
             command += " " + arg;
-        command += " --invincible --store store --frames " + std::to_string(reader.frames) + " >output 2>&1";
+        command += " --invincible --store store >output 2>&1";
         const int status = std::system(command.c_str());
         return {status, ReadFile((scratch / "output").string())};
     }
 
     TemporaryFolder folder;
     fs::path scratch = folder.Path();
+};
+
+class DamagedDataTest : public ScratchGameTest,
+                        public testing::WithParamInterface<std::tuple<Reader, Damage>> {
+protected:
+    Outcome Run(const Reader& reader) const
+    {
+        std::vector<std::string> args = reader.args;
+        args.insert(args.end(), {"--frames", std::to_string(reader.frames)});
+        return ScratchGameTest::Run(args);
+    }
 };
 
 TEST_P(DamagedDataTest, IsReportedNeverCrashesNorHangs)
@@ -238,6 +267,26 @@ std::string NameOf(const testing::TestParamInfo<DamagedDataTest::ParamType>& inf
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DamagedDataTest, testing::ValuesIn(Cases()), NameOf);
+
+// The leaderboards are the platform's; the game is whole without them, and keeps each best itself.
+TEST_F(ScratchGameTest, WithoutTheLeaderboardTableAWholeRunPlaysAndKeepsItsBest)
+{
+    fs::remove(scratch / "assets/resources/Leaderboards.csv");
+    const Outcome outcome =
+        Run({"--autopilot", "--until", "title", "--frames", "400000", "--set", "GAMEMODE=1"});
+    ASSERT_TRUE(WIFEXITED(outcome.status)) << outcome.output;
+    EXPECT_EQ(WEXITSTATUS(outcome.status), 1) << outcome.output;
+    std::vector<std::string> errors;
+    for (const std::string& line : Lines(outcome.output)) {
+        if (line.starts_with("error: "))
+            errors.push_back(line);
+    }
+    ASSERT_EQ(errors.size(), 1u) << outcome.output;
+    EXPECT_THAT(errors[0], testing::HasSubstr("\"Leaderboards\" cannot be read"));
+    EXPECT_THAT(outcome.output,
+                testing::HasSubstr(R"("scenes":["title","bossRush","credits","result","title"])"));
+    EXPECT_THAT(outcome.output, testing::ContainsRegex(R"("1_SCORE":"[1-9])"));
+}
 
 } // namespace
 } // namespace lf

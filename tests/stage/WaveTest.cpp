@@ -152,6 +152,49 @@ TEST_F(WaveTest, BadEntriesAreReportedAndSkipped)
     EXPECT_EQ(FindOfType<EnemyBase>()->gameObject.name, "doll");
 }
 
+TEST_F(WaveTest, AnEnemyNoStageCanMeanIsReportedAndLeftOut)
+{
+    // Each spoils one element; an enemy at every bound still plays.
+    const std::pair<std::string, void (*)(EnemyInfo&)> kSpoils[] = {
+        {"<EnemySoul> 2147483647", [](EnemyInfo& enemy) { enemy.EnemySoul = 2147483647; }},
+        {"<EnemyHP> -1", [](EnemyInfo& enemy) { enemy.EnemyHP = -1; }},
+        {"<WaitAttackFrame> 36001", [](EnemyInfo& enemy) { enemy.WaitAttackFrame = 36001; }},
+        {"<enemySize> 1e+30", [](EnemyInfo& enemy) { enemy.enemySize = 1e30f; }},
+        {"<enemySize> -1", [](EnemyInfo& enemy) { enemy.enemySize = -1; }},
+    };
+    std::vector<SEFieldInfo> waves;
+    for (const auto& [problem, spoil] : kSpoils) {
+        EnemyInfo& enemy = catalogue.EnemyInfos.emplace_back(Enemy("Spoilt " + problem, 2));
+        spoil(enemy);
+        waves.push_back(Wave(enemy.EnemyName, 1, 0));
+    }
+    EnemyInfo edge = Enemy("Edge", 2);
+    std::tie(edge.EnemyHP, edge.EnemySoul, edge.WaitAttackFrame, edge.enemySize) =
+        std::tuple(EnemyInfo::kMaxEnemyHP, EnemyInfo::kMaxEnemySoul, EnemyInfo::kMaxWaitAttackFrame,
+                   EnemyInfo::kMaxEnemySize);
+    catalogue.EnemyInfos.push_back(edge);
+    waves.push_back(Wave("Edge", 1, 0));
+
+    Play(waves);
+    for (int entry = 0; const auto& [problem, spoil] : kSpoils) {
+        EXPECT_TRUE(TakeError(fmt::format("\"Enemies\", entry {} (\"Spoilt {}\"): {} is outside", entry + 2,
+                                          problem, problem)));
+        ++entry;
+    }
+    EXPECT_TRUE(TakeError("is not in the catalogue"));
+    RunFrames(10);
+    EXPECT_TRUE(player->IsEndSpawn());
+    ASSERT_EQ(EnemyCount(), 1);
+    EXPECT_EQ(FindOfType<EnemyBase>()->transform.LocalScale().x, EnemyInfo::kMaxEnemySize);
+
+    // A value that is no number at all spoils the whole catalogue, as a malformed one does.
+    catalogue.EnemyInfos = {Enemy("Doll", 0)};
+    catalogue.EnemyInfos[0].enemySize = std::numeric_limits<float>::quiet_NaN();
+    player->RestartField(2, 0);
+    EXPECT_TRUE(TakeError("\"Enemies\" cannot be read: entry 0: <enemySize> cannot hold \"nan\""));
+    EXPECT_TRUE(TakeError("is not in the catalogue"));
+}
+
 TEST_F(WaveTest, AShortOrUnreadableListIsReportedAndEnds)
 {
     Play({Wave("Doll", 1, 1)}, 1);
@@ -162,6 +205,18 @@ TEST_F(WaveTest, AShortOrUnreadableListIsReportedAndEnds)
            "</SEFieldInfos></FieldCollection>";
     player->RestartField(4, 0);
     EXPECT_TRUE(TakeError("\"Stage4Field\" cannot be read: entry 0"));
+    EXPECT_TRUE(TakeError("has only 0 entries"));
+    EXPECT_TRUE(player->IsEndSpawn());
+
+    // Deep enough to overflow the stack of a reader that recursed through the levels.
+    std::string opening, closing;
+    for (int level = 0; level < 100'000; ++level) {
+        opening += "<SEFieldInfos>";
+        closing += "</SEFieldInfos>";
+    }
+    list = "<FieldCollection>" + opening + closing + "</FieldCollection>";
+    player->RestartField(5, 0);
+    EXPECT_TRUE(TakeError("\"Stage5Field\" cannot be read: the <FieldCollection> document nests elements"));
     EXPECT_TRUE(TakeError("has only 0 entries"));
     EXPECT_TRUE(player->IsEndSpawn());
 }

@@ -23,12 +23,18 @@ bool EventTracker::create(std::string_view fileName)
         Log::Warning("there is no event list \"{}\"", fileName);
         return false;
     }
-    const std::optional<JsonValue> root = JsonValue::Parse(*text);
-    if (!root || !root->IsContainer()) {
+    JsonValue root;
+    try {
+        root = JsonValue::Parse(*text);
+    } catch (const std::exception& error) {
+        Log::Warning("the event list \"{}\" cannot be read: {}", fileName, error.what());
+        return false;
+    }
+    if (!root.IsContainer()) {
         Log::Warning("the event list \"{}\" is not a list", fileName);
         return false;
     }
-    for (const JsonValue& item : root->Items()) {
+    for (const JsonValue& item : root.Items()) {
         try {
             const std::int64_t time = item["time"].AsInt();
             for (const JsonValue& event : item["list"].Items())

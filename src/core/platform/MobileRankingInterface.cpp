@@ -4,6 +4,8 @@
 #include "engine/data/Csv.h"
 #include "engine/data/Resources.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace lf {
@@ -19,18 +21,30 @@ std::int64_t PlatformValue(std::string_view score)
 
 } // namespace
 
-MobileRankingInterface::MobileRankingInterface(GameServices& services) : m_services(services)
+MobileRankingInterface::MobileRankingInterface(GameServices& services,
+                                               const std::function<std::string(std::string_view)>& loadText)
+    : m_services(services)
 {
-    // A damaged table leaves the modes it misses without a board, rather than the game without a title.
-    for (const CsvRow& row : ParseCsv(LoadText("Leaderboards"))) {
+    // A missing or damaged table leaves the modes it misses without a board, rather than the game
+    // without a title. Their bests are still kept in the stored settings.
+    std::string table;
+    bool isRead = true;
+    try {
+        table = loadText(kTable);
+    } catch (const std::exception& error) {
+        Log::Error("\"{}\" cannot be read, so there are no leaderboards: {}", kTable, error.what());
+        isRead = false;
+    }
+    for (const CsvRow& row : ParseCsv(table)) {
         if (row.size() < 2)
-            Log::Error("\"Leaderboards\", line {}: an identifier and a title are needed",
+            Log::Error("\"{}\", line {}: an identifier and a title are needed", kTable,
                        leaderboardIds.size() + 1);
         leaderboardIds.push_back({.id = row.at(0), .title = row.size() > 1 ? row[1] : row.front()});
     }
     if (std::ssize(leaderboardIds) < kRankedModeCount) {
-        Log::Error("\"Leaderboards\" names {} of the {} leaderboards", leaderboardIds.size(),
-                   kRankedModeCount);
+        if (isRead)
+            Log::Error("\"{}\" names {} of the {} leaderboards", kTable, leaderboardIds.size(),
+                       kRankedModeCount);
         leaderboardIds.resize(kRankedModeCount);
     }
 }
@@ -72,22 +86,24 @@ void MobileRankingInterface::SetScore(const SScoreInfo& score)
     if (CustomPlayerPrefs::GetScore(key) < ParseScore(score.score))
         CustomPlayerPrefs::SetString(key, score.score);
 
+    const std::string& id = BoardOf(score.mode);
+    if (id.empty())
+        return;
     AuthenticateSocialPlatform();
-    m_services.ReportScore(leaderboardIds.at(score.mode).id, PlatformValue(score.score), *this,
-                           [](bool success) {
-                               if (success)
-                                   Log::Info("Score reported");
-                               else
-                                   Log::Warning("Failed to report score");
-                           });
+    m_services.ReportScore(id, PlatformValue(score.score), *this, [](bool success) {
+        if (success)
+            Log::Info("Score reported");
+        else
+            Log::Warning("Failed to report score");
+    });
 }
 
 void MobileRankingInterface::UpdateUserRanking(int gameMode)
 {
     AuthenticateSocialPlatform();
-    // An unranked mode asks for no leaderboard at all, so that its refusal arrives like any other answer.
-    const std::string id = IsRankedMode(gameMode) ? leaderboardIds.at(gameMode).id : "";
-    m_services.LoadPlayerScore(id, *this,
+    // A mode without a board asks for no leaderboard at all, so that its refusal arrives like any other
+    // answer.
+    m_services.LoadPlayerScore(BoardOf(gameMode), *this,
                                std::bind_front(&MobileRankingInterface::OnUserScoreLoaded, this, gameMode));
 }
 
@@ -109,6 +125,23 @@ void MobileRankingInterface::OnUserScoreLoaded(int gameMode, const std::optional
     }
     OnRequestUsersUpdate.Raise(true, {row});
     CustomPlayerPrefs::SetInt(SScoreInfo::RankKey(gameMode), row.rank);
+}
+
+void MobileRankingInterface::ShowNativeLeaderboard()
+{
+    std::vector<Leaderboard> boards;
+    std::ranges::copy_if(leaderboardIds, std::back_inserter(boards),
+                         [](const Leaderboard& board) { return !board.id.empty(); });
+    if (boards.empty())
+        Log::Warning("there are no leaderboards to show");
+    else
+        m_services.ShowLeaderboards(boards);
+}
+
+const std::string& MobileRankingInterface::BoardOf(int gameMode) const
+{
+    static const std::string kNone;
+    return IsRankedMode(gameMode) ? leaderboardIds.at(gameMode).id : kNone;
 }
 
 void MobileRankingInterface::UpdateRanking(int /*gameMode*/, int /*start*/, int /*range*/)

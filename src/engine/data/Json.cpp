@@ -2,10 +2,13 @@
 
 #include "engine/data/Numbers.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace lf {
 namespace {
@@ -21,8 +24,26 @@ Number ToNumber(const std::string& jsonText, const char* kind)
     throw std::runtime_error("the JSON value " + jsonText + " is not " + kind);
 }
 
+// Whether arrays and objects nest more than `most` deep, found without recursion.
+bool NestsDeeperThan(const nlohmann::ordered_json& root, int most)
+{
+    std::vector<std::pair<const nlohmann::ordered_json*, int>> open{{&root, 1}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        if (depth > most)
+            return true;
+        for (const auto& child : *node) {
+            if (child.is_structured())
+                open.emplace_back(&child, depth + 1);
+        }
+    }
+    return false;
+}
+
 } // namespace
 
+// Recurses once a level, which `Parse` has bounded.
 template <class Node>
 JsonValue JsonValue::From(const Node& node)
 {
@@ -35,10 +56,17 @@ JsonValue JsonValue::From(const Node& node)
     return value;
 }
 
-std::optional<JsonValue> JsonValue::Parse(std::string_view text)
+JsonValue JsonValue::Parse(std::string_view text)
 {
-    const auto root = nlohmann::ordered_json::parse(text, nullptr, false);
-    return root.is_discarded() ? std::nullopt : std::optional(From(root));
+    nlohmann::ordered_json root;
+    try {
+        root = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::exception& error) {
+        throw std::runtime_error(error.what());
+    }
+    if (root.is_structured() && NestsDeeperThan(root, kMaxDepth))
+        throw std::runtime_error(fmt::format("the JSON text nests more than {} deep", kMaxDepth));
+    return From(root);
 }
 
 const JsonValue& JsonValue::operator[](std::string_view key) const

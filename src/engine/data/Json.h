@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +9,12 @@ namespace lf {
 // A JSON value, read-only and meant for small documents.
 class JsonValue {
 public:
-    // Nothing for empty or malformed text.
-    static std::optional<JsonValue> Parse(std::string_view text);
+    // No document of the game comes near it: an array or object counts as 1, each one inside it 1 more.
+    static constexpr int kMaxDepth = 100;
+
+    // Throws an error that says what is wrong with empty or malformed text, or with text that nests
+    // arrays and objects more than `kMaxDepth` deep.
+    static JsonValue Parse(std::string_view text);
 
     // An array or an object.
     bool IsContainer() const { return m_text.starts_with('[') || m_text.starts_with('{'); }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace lf {
 
@@ -14,7 +16,8 @@ inline std::string_view Trim(std::string_view text)
 }
 
 // A whole text as a decimal number, whatever the locale; space around it and a plus sign are allowed.
-// Nothing if it is malformed or out of `Number`'s range.
+// Nothing if it is malformed or out of `Number`'s range, and nothing for "inf" or "nan": no data file
+// means one.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text)
 {
@@ -24,7 +27,13 @@ std::optional<Number> ParseNumber(std::string_view text)
     Number number{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(number))
+            return std::nullopt;
+    }
+    return number;
 }
 
 } // namespace lf

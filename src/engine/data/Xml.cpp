@@ -12,6 +12,26 @@
 namespace lf {
 namespace {
 
+// Finds the first element nested deeper than `XmlElement::kMaxDepth`, the root counting as 1. Pugixml
+// walks the tree without recursion.
+struct DepthWalker final : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& node) override
+    {
+        if (node.type() == pugi::node_element && depth() + 2 > XmlElement::kMaxDepth)
+            tooDeep = node;
+        return !tooDeep;
+    }
+
+    pugi::xml_node tooDeep;
+};
+
+int LineAt(std::string_view document, std::ptrdiff_t offset)
+{
+    return 1 +
+           static_cast<int>(std::ranges::count(document.substr(0, static_cast<std::size_t>(offset)), '\n'));
+}
+
+// Recurses once a level, which the caller has bounded.
 XmlElement FromNode(pugi::xml_node node)
 {
     XmlElement element{.name = node.name(), .text = node.text().get()};
@@ -64,9 +84,15 @@ XmlElement XmlElement::Parse(std::string_view document, std::string_view rootNam
     const pugi::xml_parse_result result =
         tree.load_buffer(document.data(), document.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
-        const auto line = 1 + std::ranges::count(document.substr(0, result.offset), '\n');
-        throw std::runtime_error(fmt::format("the <{}> document is malformed in line {}: {}", rootName, line,
-                                             result.description()));
+        throw std::runtime_error(fmt::format("the <{}> document is malformed in line {}: {}", rootName,
+                                             LineAt(document, result.offset), result.description()));
+    }
+    DepthWalker walker;
+    tree.document_element().traverse(walker);
+    if (walker.tooDeep) {
+        throw std::runtime_error(fmt::format("the <{}> document nests elements more than {} deep in line {}",
+                                             rootName, kMaxDepth,
+                                             LineAt(document, walker.tooDeep.offset_debug())));
     }
 
     XmlElement root = FromNode(tree.document_element());

@@ -14,7 +14,11 @@ struct XmlElement {
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<XmlElement> children;
 
-    // Throws if the text is malformed or its root element has another name.
+    // No document of the game comes near it; the root is 1.
+    static constexpr int kMaxDepth = 100;
+
+    // Throws if the text is malformed, nests elements more than `kMaxDepth` deep or its root element has
+    // another name.
     static XmlElement Parse(std::string_view document, std::string_view rootName);
     // UTF-8, indented, with a declaration.
     std::string ToDocument() const;

@@ -48,6 +48,8 @@ void FieldPlayer::EnemyDataMapping()
     for (int index = 0; const EnemyInfo& enemy : catalogue.EnemyInfos) {
         if (enemy.EnemyName.empty())
             Log::Error("\"{}\", entry {}: the name is empty", kCatalogue, index);
+        else if (const std::optional<std::string> problem = enemy.OutOfBounds())
+            Log::Error("\"{}\", entry {} (\"{}\"): {}", kCatalogue, index, enemy.EnemyName, *problem);
         else if (!m_enemyMap.emplace(enemy.EnemyName, enemy).second)
             Log::Error("\"{}\", entry {}: the name \"{}\" is repeated", kCatalogue, index, enemy.EnemyName);
         ++index;

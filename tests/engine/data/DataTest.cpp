@@ -25,12 +25,41 @@ TEST(CsvTest, QuotesSpacesEmptyFieldsAndLineEnds)
     EXPECT_EQ(ParseCsv("A,\"one, \"\"two\"\"\"\r\nB,, spaced \n\nC,\"x\ny\"\nD"), expected);
 }
 
+// Elements or arrays `depth` deep, the outermost counting as 1.
+std::string Nested(int depth, std::string_view open, std::string_view close)
+{
+    std::string text;
+    for (int level = 0; level < depth; ++level)
+        text += open;
+    for (int level = 0; level < depth; ++level)
+        text += close;
+    return text;
+}
+
 TEST(NumbersTest, OnlyAWholeNumberInRangeParses)
 {
     EXPECT_EQ(ParseNumber<int>(" +12\n"), 12);
     EXPECT_EQ(ParseNumber<float>("-1.5E1"), -15);
     for (const char* bad : {"", " ", "12x", "1.5", "+-1", "2147483648"})
         EXPECT_FALSE(ParseNumber<int>(bad)) << bad;
+}
+
+TEST(NumbersTest, NoDataFileMeansAnInfinityOrNaN)
+{
+    for (const char* bad : {"inf", "-inf", "+INF", "infinity", "nan", "-NaN", "nan(1)"}) {
+        EXPECT_FALSE(ParseNumber<float>(bad)) << bad;
+        EXPECT_FALSE(ParseNumber<double>(bad)) << bad;
+    }
+    EXPECT_FALSE(ParseNumber<float>("1e39"));
+    EXPECT_EQ(ParseNumber<float>("3.4e38"), 3.4e38f);
+
+    float size = 1;
+    EXPECT_THAT([&] { XmlElement::Parse("<A><Size> nan </Size></A>", "A").Read("Size", size); },
+                FailsWith("<Size>"));
+    EXPECT_EQ(size, 1);
+    const JsonValue event = JsonValue::Parse(R"({"x": "inf"})");
+    EXPECT_THAT([&] { event["x"].AsFloat(); }, FailsWith("\"inf\""));
+    EXPECT_THAT([] { JsonValue::Parse(R"({"y": 1e400})"); }, FailsWith("number overflow"));
 }
 
 TEST(XmlTest, WhatIsWrittenReadsBack)
@@ -66,16 +95,40 @@ TEST(XmlTest, FaultsSayWhere)
                 FailsWith("<Count>"));
 }
 
+// Enough to overflow the stack of a reader that recursed through them.
+constexpr int kVeryDeep = 100'000;
+
+TEST(XmlTest, ADocumentNestedTooDeepIsRefusedAndSaysWhere)
+{
+    const int most = XmlElement::kMaxDepth;
+    EXPECT_NO_THROW(XmlElement::Parse("<A>" + Nested(most - 1, "<B>", "</B>") + "</A>", "A"));
+    EXPECT_THAT([&] { XmlElement::Parse("<A>\n" + Nested(most, "<B>", "</B>") + "</A>", "A"); },
+                FailsWith("more than 100 deep in line 2"));
+    EXPECT_THAT([] { XmlElement::Parse("<A>" + Nested(kVeryDeep, "<B>", "</B>") + "</A>", "A"); },
+                FailsWith("more than 100 deep"));
+}
+
 TEST(JsonTest, KeepsTheDocumentsOrderAndReadsQuotedNumbers)
 {
-    const auto root = JsonValue::Parse(R"({"z": {"time": 3, "x": "1.5", "type": "doll"}, "a": []})");
-    ASSERT_TRUE(root && root->IsContainer());
-    const JsonValue& first = root->Items().at(0);
+    const JsonValue root = JsonValue::Parse(R"({"z": {"time": 3, "x": "1.5", "type": "doll"}, "a": []})");
+    ASSERT_TRUE(root.IsContainer());
+    const JsonValue& first = root.Items().at(0);
     EXPECT_EQ(first["time"].AsInt(), 3);
     EXPECT_EQ(first["x"].AsFloat(), 1.5f);
     EXPECT_EQ(first["type"].Text(), "\"doll\"");
     EXPECT_THAT([&] { first["y"]; }, FailsWith("\"y\""));
-    EXPECT_FALSE(JsonValue::Parse("[1,"));
+    EXPECT_THAT([] { JsonValue::Parse("[1,"); }, FailsWith("parse error"));
+}
+
+TEST(JsonTest, ATextNestedTooDeepIsRefused)
+{
+    const int most = JsonValue::kMaxDepth;
+    EXPECT_NO_THROW(JsonValue::Parse(Nested(most, "[", "]")));
+    EXPECT_NO_THROW(JsonValue::Parse("[1, {\"a\": " + Nested(most - 2, "[", "]") + "}]"));
+    EXPECT_THAT([&] { JsonValue::Parse("[1, {\"a\": " + Nested(most - 1, "[", "]") + "}]"); },
+                FailsWith("more than 100 deep"));
+    EXPECT_THAT([] { JsonValue::Parse(Nested(kVeryDeep, "{\"a\": [", "]}")); },
+                FailsWith("more than 100 deep"));
 }
 
 using ResourcesTest = EngineTest;
