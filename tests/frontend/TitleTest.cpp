@@ -3,6 +3,8 @@
 #include "core/LocalizeManager.h"
 #include "core/audio/BgmSoundPlayer.h"
 #include "core/prefs/CustomPlayerPrefs.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Picture.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/services/LeaderboardScreen.h"
 #include "engine/ui/Label.h"
@@ -11,6 +13,7 @@
 #include "frontend/title/menu/MainMenuMandara.h"
 #include "frontend/title/menu/MandaraMenu.h"
 #include "frontend/title/options/TitleOption.h"
+#include "frontend/title/scenery/TitleDoor.h"
 #include "frontend/title/scoreboard/ScoreBoard.h"
 #include "frontend/title/scoreboard/ScoreInfo.h"
 #include "frontend/title/select/NewCharacterSelect.h"
@@ -27,6 +30,20 @@ namespace {
 using namespace EnvValue;
 using CustomPlayerPrefs::GetInt;
 using testing::ElementsAre;
+
+// Where the picture of `object` is drawn, in the world's x and y.
+Rect DrawnArea(const GameObject& object)
+{
+    const Rect bounds = object.GetComponent<SpriteRenderer>()->material.picture->bounds;
+    const Vec3 corner = object.transform.ToWorld({bounds.Min(), 0});
+    const Vec3 far = object.transform.ToWorld({bounds.Max(), 0});
+    return {corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
 
 class TitleTest : public EngineTest {
 protected:
@@ -225,6 +242,86 @@ TEST_F(TitleTest, TheSideCurtainsStandWithTheMenusAndLeaveWithThem)
     RunUntil([&] { return !changes.empty(); }, 300);
     RunFrames(15); // the stage fades out
     EXPECT_FALSE(IsDrawn(*curtain)) << "nothing stands before the heroes";
+}
+
+TEST_F(TitleTest, ThePanelsOpenClearOfTheViewAndCloseOverlappingInTheMiddle)
+{
+    world.LoadSceneNow("title");
+    RunFrames();
+    TitleDoor& door = *FindOfType<TitleDoor>();
+    const Camera& camera = *Camera::Main();
+    // The screen x of the inner edges of both panels.
+    const auto innerEdges = [&] {
+        const Rect left = DrawnArea(*Find("leftBack"));
+        const Rect right = DrawnArea(*Find("rightBack"));
+        return std::pair(camera.WorldToScreenPoint({left.Max().x, 1, 0}).x,
+                         camera.WorldToScreenPoint({right.x, 1, 0}).x);
+    };
+    const Rect view = camera.PixelRect();
+
+    door.OpenBackUI(0.5f);
+    RunFrames(3);
+    const auto [leftOpen, rightOpen] = innerEdges();
+    EXPECT_LT(leftOpen, view.x) << "not a column of the left panel stays in sight";
+    EXPECT_GT(rightOpen, view.Max().x);
+
+    door.CloseBackUI(0.5f);
+    RunFrames(3);
+    const auto [leftClosed, rightClosed] = innerEdges();
+    EXPECT_GT(leftClosed, rightClosed + 1) << "no seam between them";
+}
+
+TEST_F(TitleTest, TheGirlsNameHangsClearOfTheControlsAtTheLeftWhileItCreepsToRest)
+{
+    OpenMainMenu();
+    Choose(); // game start
+    Choose(); // arcade
+    Hit(Key::Enter);
+    NewCharacterSelect& select = *FindOfType<NewCharacterSelect>();
+    RunUntil([&] { return Router().CurrentScreen() == Ref<TitleBase>(select) && select.IsListening(); }, 600);
+    Hit(Key::Right);
+    RunFrames(20); // past the quick part of its way in
+
+    const Rect backArrow = DrawnArea(*Find("arrowBack"));
+    const Ref<GameObject> leftArrow = Find("arrow_left");
+    ASSERT_TRUE(leftArrow);
+    const GameObject& name = *Find("girlNameHan");
+    for (int frame = 0; frame < 600; ++frame) {
+        ASSERT_FALSE(Overlap(DrawnArea(name), backArrow)) << frame;
+        ASSERT_FALSE(Overlap(DrawnArea(name), DrawnArea(*leftArrow))) << frame;
+        RunFrames();
+    }
+}
+
+TEST_F(TitleTest, TheOptionsRowOfTheKeysWearsTheMarkerAndFingersSeeNone)
+{
+    OpenMainMenu();
+    Choose(Key::Down);
+    Hit(Key::Enter);
+    TitleOption& options = *FindOfType<TitleOption>();
+    RunUntil([&] { return Router().CurrentScreen() == Ref<TitleBase>(options); }, 300);
+    RunFrames(30);
+    const auto marked = [&] {
+        std::vector<int> rows;
+        for (int row = 0;
+             const Fader& backing : {options.m_bgmBlack, options.m_sfxBlack, options.m_langBlack}) {
+            if (backing->GetComponent<SpriteRenderer>()->material.picture == options.m_chosenBackings[row])
+                rows.push_back(row);
+            ++row;
+        }
+        return rows;
+    };
+    ASSERT_THAT(options.m_chosenBackings, testing::Each(testing::NotNull()));
+    EXPECT_THAT(marked(), ElementsAre(TitleOption::MusicRow));
+    Hit(Key::Down);
+    Hit(Key::Down);
+    EXPECT_THAT(marked(), ElementsAre(TitleOption::LanguageRow));
+    Hit(Key::Down);
+    EXPECT_THAT(marked(), ElementsAre(TitleOption::MusicRow)) << "round again";
+    DisconnectPad();
+    TapAt({0.5f, 0.03f}); // above the heading, where no button lies; it lets go of the keyboard too
+    RunFrames(3);
+    EXPECT_THAT(marked(), testing::IsEmpty()) << "the buttons are for fingers now";
 }
 
 TEST_F(TitleTest, ScoreShowsTheFiveModesBestsOverTheMenuWhichStaysListening)

@@ -44,6 +44,8 @@ void AddOptions(const TitleSet& set, GameObject& layout)
     options.m_langChn = addMark("chinese", -2.4f);
     options.m_langJpn = addMark("japanese", -3.5f);
     options.m_langKor = addMark("korean", -3.5f);
+    for (int row = 0; const char* backing : {"music_backing", "sound_backing", "language_backing"})
+        options.m_chosenBackings[row++] = FindPicture(fmt::format("options/screen/{}_chosen", backing));
     set.manager.m_option = options;
 }
 

@@ -25,11 +25,21 @@ TitleBack& AddSky()
     return sky.AddComponent<TitleBack>();
 }
 
+// The panels are drawn wide enough for the play HUD's stretched halves to meet. The title opens them only
+// just past the edges of the view, so here they stand a little narrower, or a sliver of each would stay in
+// sight at the sides; closed, they still overlap in the middle.
+constexpr float kDoorWidth = 11.63f;
+
 TitleDoor& AddDoors()
 {
     GameObject& doors = NewObject("TitleDoor");
-    AddShown(doors, "leftBack", "doors/left", {-5.7f, 1.02f}, TitlePlane::Doors);
-    AddShown(doors, "rightBack", "doors/right", {5.9f, 1.02f}, TitlePlane::Doors);
+    for (const auto& [name, side, x] :
+         {std::tuple("leftBack", "left", -5.7f), std::tuple("rightBack", "right", 5.9f)}) {
+        const DirectionObject& panel =
+            AddShown(doors, name, fmt::format("doors/{}", side), {x, 1.02f}, TitlePlane::Doors);
+        const float width = panel.GetComponent<SpriteRenderer>()->material.picture->bounds.width;
+        panel.transform.SetLocalScale({kDoorWidth / width, 1, 1});
+    }
     return doors.AddComponent<TitleDoor>();
 }
 

@@ -6,6 +6,7 @@
 #include "core/audio/FxSoundPlayer.h"
 #include "core/input/UIKeyController.h"
 #include "core/prefs/CustomPlayerPrefs.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "frontend/title/TitleManager.h"
 #include "frontend/title/scenery/NewMainUI.h"
 #include "frontend/title/scenery/TitleDoor.h"
@@ -39,6 +40,8 @@ void Light(DirectionObject& sprite, bool isLit)
 
 void TitleOption::Start()
 {
+    for (int row = 0; row < RowCount; ++row)
+        m_plainBackings[row] = RowBackings()[row]->GetComponent<SpriteRenderer>()->material.picture;
     Init();
     m_lobbyBGM->StartBgm();
     m_keyControl->ExternalControllerConnectedStatusChange.Subscribe(
@@ -79,6 +82,7 @@ void TitleOption::SetOptionSetting()
     const std::array<Fader, RowCount> labels = Labels();
     for (int row = 0; row < RowCount; ++row)
         FadeIn({labels[row]}, kFadeSpeed, AlphaOf(row == m_optionState || !m_controllerNavigationEnabled));
+    MarkRow(m_controllerNavigationEnabled ? m_optionState : RowCount);
     for (const int row : {MusicRow, EffectsRow}) {
         const bool isOn = (row == MusicRow ? m_bgmState : m_sfxState) == kOn;
         FadeIn({SwitchOf(row).on}, kFadeSpeed, AlphaOf(isOn));
@@ -145,12 +149,24 @@ void TitleOption::SelectMenu(int state)
     const std::array<Fader, RowCount> labels = Labels();
     for (int row = 0; row < RowCount; ++row)
         Light(*labels[row], row == state);
+    MarkRow(state);
 }
 
 void TitleOption::RemoveSelections()
 {
     for (const Fader& label : Labels())
         Light(*label, true);
+    MarkRow(RowCount);
+}
+
+// A brighter label alone is too little to find the row by: it wears the menus' marker as well.
+void TitleOption::MarkRow(int row)
+{
+    const std::array<Fader, RowCount> backings = RowBackings();
+    for (int each = 0; each < RowCount; ++each) {
+        backings[each]->GetComponent<SpriteRenderer>()->material.picture =
+            each == row ? m_chosenBackings[each] : m_plainBackings[each];
+    }
 }
 
 void TitleOption::SelectOption(bool isOff)

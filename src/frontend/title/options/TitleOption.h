@@ -9,6 +9,7 @@ namespace lf {
 
 class BgmSoundPlayer;
 class NewMainUI;
+struct Picture;
 class TitleDoor;
 class TitleManager;
 
@@ -49,11 +50,13 @@ public:
     Fader m_langBlack;
     Fader m_langBlack1;
     Fader m_arrowBack;
+    // The backings of the music, effects and language rows as they look while the keys are on them.
+    std::array<const Picture*, RowCount> m_chosenBackings{};
 
     void StartTitle() override;
     void ProcessKey() override;
 
-    // Highlights a row.
+    // Highlights a row and marks it.
     void SelectMenu(int state);
     void RemoveSelections();
     // Sets the music if that is the current row, and else the effects.
@@ -82,6 +85,11 @@ private:
         return {m_langEng, m_langChn, m_langJpn, m_langKor};
     }
     std::array<Fader, 4> Backings() const { return {m_bgmBlack, m_sfxBlack, m_langBlack, m_langBlack1}; }
+    std::array<Fader, RowCount> RowBackings() const { return {m_bgmBlack, m_sfxBlack, m_langBlack}; }
+    // Shows the marker round that row alone; round none for any other number.
+    void MarkRow(int row);
+
+    std::array<const Picture*, RowCount> m_plainBackings{};
 
     // The settings as they were read on opening and changed since.
     int m_bgmState = 0;
