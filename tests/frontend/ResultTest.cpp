@@ -50,6 +50,21 @@ TEST_F(ResultTest, TheBonusIsLivesTimesSoulsTimesTheDifficultyFactor)
     }
 }
 
+TEST_F(ResultTest, EveryNumberOfTheTallyIsGroupedInThreesAsTheBestScoresAre)
+{
+    DeleteAll();
+    SetScore(PrefKey::SCORE, 12'345'678);
+    SetInt("DIFFICULT", 1);
+    SetInt("LIFECOUNT", 4);
+    SetInt("SCOREITEMCOUNT", 8'443);
+    world.LoadSceneNow("result");
+    RunFrames(10 * 60);
+    EXPECT_EQ(Reading(*Find("SoulScore")), "8,443");
+    EXPECT_EQ(Reading(*Find("LifeScore")), "33,772");
+    EXPECT_EQ(Reading(*Find("DifficultScore")), "168,860,000");
+    EXPECT_EQ(Reading(*Find("TotalScore")), "181,205,678");
+}
+
 TEST_F(ResultTest, ALanternIsLitForEachLifeAndPlayerTwosComeOneStepBehind)
 {
     const auto lit = [](const char* row) {

@@ -54,6 +54,36 @@ TEST_F(DigitsTest, EveryAlignmentReadsTheSameAndDropsTheDigitsItNoLongerNeeds)
     }
 }
 
+TEST_F(DigitsTest, ACounterWithCommasGroupsItsDigitsInThreesAndDropsTheCommasItNoLongerNeeds)
+{
+    NewNumbers& display = *Show([](GameObject& object) {
+                               AddNewNumbers(object, DigitAlign::Right, {.comma = "result/tally/comma"});
+                           }).GetComponent<NewNumbers>();
+    EXPECT_EQ(Reading(display.gameObject), "0");
+    const struct {
+        std::uint64_t value;
+        const char* reading;
+    } cases[] = {
+        {999, "999"},
+        {1'000, "1,000"},
+        {33'772, "33,772"},
+        {181'205'678, "181,205,678"},
+        {100'000'000'000'000, "99,999,999,999,999"},
+        {7, "7"},
+    };
+    const auto rightmost = [&] {
+        float x = -1000;
+        for (const GameObject* child : display.gameObject.Children())
+            x = IsDrawn(*child) ? std::max(x, child->transform.LocalPosition().x) : x;
+        return x;
+    };
+    for (const auto& [value, reading] : cases) {
+        display.SetNumber(value);
+        EXPECT_EQ(Reading(display.gameObject), reading);
+        EXPECT_FLOAT_EQ(rightmost(), 0) << "the units stay on the origin";
+    }
+}
+
 TEST_F(DigitsTest, ACounterNeverFallsBelowZero)
 {
     NewNumbers& counter = ShowCounter(DigitAlign::Left);

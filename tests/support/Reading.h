@@ -14,10 +14,14 @@ inline bool IsDrawn(const GameObject& object)
     return object.IsActive() && object.GetComponent<Renderer>()->IsEnabled();
 }
 
-// What a player reads on a number display: its visible digits from left to right.
+// What a player reads on a number display: its visible digits, and commas, from left to right.
 inline std::string Reading(const GameObject& display)
 {
     std::map<float, char> byX;
+    for (const GameObject* child : display.Children()) {
+        if (child->name.starts_with("Comma") && IsDrawn(*child))
+            byX[child->transform.LocalPosition().x] = ',';
+    }
     for (const Number* digit : display.GetComponentsInChildren<Number>()) {
         const float cell =
             digit->GetComponent<Sprite_>()->spriteTopLeft.x / Number::kCellWidths[digit->numSizeIndex];

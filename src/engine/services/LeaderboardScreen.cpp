@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Thousands.h"
 #include "engine/ui/Label.h"
 
 namespace lf {
@@ -21,12 +22,7 @@ constexpr Color kHintColor = Color::Hex(0xc9b48e);
 // "1,234,567", or a dash for a mode that was never played.
 std::string ScoreText(std::int64_t score)
 {
-    if (score <= 0)
-        return "—";
-    std::string text = std::to_string(score);
-    for (auto place = std::ssize(text) - 3; place > 0; place -= 3)
-        text.insert(text.begin() + place, ',');
-    return text;
+    return score <= 0 ? "—" : WithThousandsSeparators(std::to_string(score));
 }
 
 void AddText(GameObject& screen, std::string text, Vec2 position, TextStyle style, Color color)

@@ -58,6 +58,12 @@ NewNumbers& AddNewNumbers(GameObject& object, DigitAlign align, const DigitStyle
 {
     object.transform.SetLocalScale(style.pitch / NewNumbers::spaceCount);
     AddDigits(object, DigitRow::kScoreLength, 0, NewNumbers::spaceCount, style);
+    if (!style.comma.empty()) {
+        for (int index = 0; index < NewNumbers::kCommaCount; ++index) {
+            AddSpriteChild(object, "Comma" + std::to_string(index), style.comma, {}, style.sorting).color =
+                style.color;
+        }
+    }
     NewNumbers& numbers = object.AddComponent<NewNumbers>();
     numbers.alignRight = align == DigitAlign::Right;
     numbers.alignCenter = align == DigitAlign::Centre;

@@ -13,6 +13,8 @@ struct DigitStyle {
     float pitch = 0.3f; // from digit to digit; a digit stands about 1.3 times as tall
     Color color = Palette::Bone;
     Sorting sorting{SortingLayer::Hud, 10};
+    // Drawn for digits 0.9 apart. With one, a right-aligned counter groups its digits in threes.
+    std::string_view comma;
 };
 
 enum class DigitAlign { Left, Centre, Right };

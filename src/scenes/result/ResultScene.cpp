@@ -46,7 +46,8 @@ NewNumbers& AddHiddenNumber(GameObject& parent, std::string name, float y, Color
 {
     GameObject& object = parent.AddChild(std::move(name), {kNumberX, y, 0});
     object.SetActive(false);
-    return AddNewNumbers(object, DigitAlign::Right, {.pitch = 0.36f, .color = color, .sorting = kIcons});
+    return AddNewNumbers(object, DigitAlign::Right,
+                         {.pitch = 0.36f, .color = color, .sorting = kIcons, .comma = "result/tally/comma"});
 }
 
 // Drawn left of its object, so that it is centred alone and both fit at their co-op places.
