@@ -7,8 +7,10 @@ export LC_ALL=C
 readonly RATE=44100
 readonly SOUNDFONT=${LANTERNFALL_SOUNDFONT:-/usr/share/sounds/sf3/FluidR3Mono_GM.sf3}
 AUDIO_TOOLS=$(dirname "${BASH_SOURCE[0]}")
+# The build names its own synthesiser (tools/synth); by hand, the release build's is used.
+SYNTH=${LANTERNFALL_SYNTH:-$AUDIO_TOOLS/../../build/release/synth}
 SCRATCH=$(mktemp -d)
-readonly AUDIO_TOOLS SCRATCH
+readonly AUDIO_TOOLS SYNTH SCRATCH
 trap 'rm -rf "$SCRATCH"' EXIT
 
 die() {
@@ -47,10 +49,11 @@ score_length() {
     mftext "$2" | awk -v score="$1" -v rate="$RATE" -f "$AUDIO_TOOLS/score-length.awk"
 }
 
-# synthesise MIDI WAV [FLUIDSYNTH OPTION...]: quietly and in floats, so that nothing clips before mastering.
-# Unpacking only the instruments in use saves two seconds a run. The empty -f ignores the user's settings.
+# synthesise MIDI WAV [SETTING=VALUE...]: in floats, so that nothing clips before mastering.
+# Unpacking only the instruments in use saves two seconds a run.
 synthesise() {
     [[ -r $SOUNDFONT ]] || die "$SOUNDFONT is missing: install fluidr3mono-gm-soundfont"
-    fluidsynth -niq -f /dev/null -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 \
-        --chorus=0 --gain=0.2 -r "$RATE" -O float -F "$2" "${@:3}" "$SOUNDFONT" "$1"
+    [[ -x $SYNTH ]] || die "$SYNTH is missing: cmake --build --preset release --target synth"
+    "$SYNTH" "$SOUNDFONT" "$1" "$2" synth.dynamic-sample-loading=1 synth.lock-memory=0 synth.chorus.active=0 \
+        synth.gain=0.2 synth.sample-rate="$RATE" audio.file.format=float "${@:3}"
 }
