@@ -197,10 +197,6 @@ void ToolEnemyMaker::SaveEnemy()
         m_message.Fail("the enemy catalogue cannot be written: {}", error.what());
         return;
     }
-    // The saved entry's page, so that its button is in view.
-    const auto& entries = m_enemyContainer.EnemyInfos;
-    const auto saved = std::ranges::find(entries, m_enemyName, &EnemyInfo::EnemyName) - entries.begin();
-    m_page = static_cast<int>(saved) / EntriesPerPage();
     if (LoadEnemyData())
         m_message.Done("\"{}\" is {} in {}", m_enemyName, isEdited ? "saved" : "added", kFile);
 }

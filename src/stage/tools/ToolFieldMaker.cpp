@@ -236,8 +236,6 @@ void ToolFieldMaker::AddField()
     }
     m_fieldContainer.SEFieldInfos.push_back(EntryFromFields());
     const std::size_t added = m_fieldContainer.SEFieldInfos.size() - 1;
-    // The new entry's page, so that its button is in view.
-    m_page = static_cast<int>(added) / std::max(m_rowsShown * kButtonsPerRow, 1);
     if (SaveXML())
         m_message.Done("entry {} is added to stage {} and saved in {}", added, m_nowStage,
                        FieldFile(m_nowStage).string());
