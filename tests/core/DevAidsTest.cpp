@@ -42,6 +42,22 @@ TEST_F(DevAidsTest, TheTimedListSpawnsEverythingWhoseSecondHasCome)
     EXPECT_EQ(tracker->Events().size(), 7);
 }
 
+TEST_F(DevAidsTest, AnEventThatCannotBeReadIsLeftOutAloneAndABadItemWithAllItsEvents)
+{
+    auto& tracker = NewObject("EventTracker").AddComponent<EventTracker>();
+    ASSERT_TRUE(tracker.read(R"([
+        {"time": 1, "list": [{"type": "doll", "x": "left", "y": 4}, {"type": "doll", "x": 2, "y": 4},
+                             {"type": "doll", "x": 3}]},
+        {"time": "soon", "list": [{"type": "doll", "x": 0, "y": 3}]},
+        {"time": 2, "list": [{"type": "doll", "x": -1, "y": 0}]}
+    ])",
+                             "events"));
+    EXPECT_THAT(tracker.Events(), testing::ElementsAre(testing::Field(&EventData::position, Vec2(2, 4)),
+                                                       testing::Field(&EventData::position, Vec2(-1, 0))));
+    EXPECT_TRUE(WasLogged("an event of \"events\" is left out"));
+    EXPECT_TRUE(WasLogged("an item of \"events\" is left out"));
+}
+
 TEST_F(DevAidsTest, TheOlderWaveListOfTheStoreIsShownOnce)
 {
     const StageContainer list{{{"0", 3, 14, 0, 25}, {"0", 0, 2, 0, 0}}};

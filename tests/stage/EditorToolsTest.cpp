@@ -303,6 +303,141 @@ TEST_F(EditorToolsTest, TheEntryButtonsComeFortyToARow)
     EXPECT_EQ(ToolFieldMaker::FieldFile(5), "Stage5Field.xml");
 }
 
+TEST_F(EditorToolsTest, EveryWaveButtonOfALongListShowsAPageAtATimeAndSelectsOnlyItsEntry)
+{
+    OpenTool();
+    Click("Waves Stage 5");
+    const int count = std::ssize(SEFieldContainer::FromXml(LoadText("Stage5Field")).SEFieldInfos);
+    ASSERT_GT(count, 2 * ToolFieldMaker::kButtonsPerRow) << "the list should need a second page";
+    ASSERT_EQ(std::ssize(fields->EntryButtons()), count);
+    EXPECT_EQ(Find<Label>("Waves list")->text, fmt::format("stage 5: 0\u201379 of {}", count));
+
+    for (int k = 0; k < count; ++k) {
+        if (k > 0 && k % 80 == 0) {
+            Click("Waves >");
+            ASSERT_EQ(fields->Page(), k / 80);
+        }
+        const GameObject& button = *fields->EntryButtons()[k];
+        ASSERT_TRUE(button.IsActive()) << k;
+        Click(button);
+        ASSERT_EQ(fields->SelectedIndex(), k);
+        for (const char* input : {"Waves name", "Waves count", "Waves wait", "Waves next", "Waves move"})
+            ASSERT_FALSE(Find<TextInput>(input)->HasFocus()) << "wave " << k << " lies on " << input;
+    }
+    EXPECT_EQ(Find<Label>("Waves list")->text, fmt::format("stage 5: 80\u2013{} of {}", count - 1, count));
+    EXPECT_EQ(std::ranges::count_if(fields->EntryButtons(), [](const auto& b) { return b->IsActive(); }),
+              count - 80);
+    Click("Waves <");
+    EXPECT_EQ(fields->Page(), 0);
+    EXPECT_TRUE(fields->EntryButtons()[0]->IsActive());
+    EXPECT_FALSE(fields->EntryButtons()[80]->IsActive());
+}
+
+TEST_F(EditorToolsTest, EveryCatalogueEntryOfALongCatalogueCanBeShownAndLoaded)
+{
+    EnemyContainer catalogue;
+    for (int i = 0; i < 55; ++i) {
+        EnemyInfo& entry = catalogue.EnemyInfos.emplace_back();
+        entry.Clear();
+        entry.EnemyName = fmt::format("Moth{:02}", i);
+        entry.EnemyHP = i;
+    }
+    Store("Enemies.xml", catalogue.ToXml());
+    OpenTool();
+    ASSERT_EQ(enemies->EntryButtons().size(), 55);
+    for (int i = 0; i < 55; ++i) {
+        while (!enemies->EntryButtons()[i]->IsActive()) {
+            const int page = enemies->Page();
+            Click("Catalogue >");
+            ASSERT_GT(enemies->Page(), page) << i;
+        }
+        const GameObject& button = *enemies->EntryButtons()[i];
+        const Vec2 place = PlaceOf(Vec2(button.transform.Position()));
+        ASSERT_TRUE(place.x > 0 && place.x < 1 && place.y > 0 && place.y < 1)
+            << "entry " << i << " is off the screen";
+        Click(button);
+        ASSERT_EQ(Find<TextInput>("Enemy name")->Text(), catalogue.EnemyInfos[i].EnemyName);
+        ASSERT_EQ(Find<TextInput>("Enemy hp")->Text(), fmt::format("{}", i));
+    }
+    Click("Catalogue <");
+    EXPECT_TRUE(enemies->EntryButtons()[0]->IsActive());
+}
+
+TEST_F(EditorToolsTest, ARefusalSaysWhyOnTheScreenAndChangesNothing)
+{
+    OpenTool();
+    Click("Waves Stage 3");
+    const std::string catalogue = Stored("Enemies.xml");
+    const std::string waves = Stored("Stage3Field.xml");
+    const struct {
+        const char* field;
+        const char* text;
+        const char* action;
+        const char* reason;
+    } cases[] = {
+        {"Enemy size", "inf", "Enemy Save", "size: \"inf\" is not a"},
+        {"Enemy size", "nan", "Enemy Try", "size: \"nan\" is not a"},
+        {"Enemy size", "11", "Enemy Save", "<enemySize> 11 is outside 0 to 10"},
+        {"Enemy size", "1e40", "Enemy Try", "size: \"1e40\" is too large"},
+        {"Enemy hp", "99999999999", "Enemy Save", "hit points: \"99999999999\" is too large"},
+        {"Enemy hp", "2000000", "Enemy Try", "<EnemyHP> 2000000 is outside"},
+        {"Waves name", "", "Waves Add", "the name is empty"},
+        {"Waves name", "Nobody", "Waves Save", "\"Nobody\" is not in the enemy catalogue"},
+        {"Waves count", "1e3", "Waves Save", "spawn count: \"1e3\" is not a whole number"},
+        {"Waves wait", "-3000000000", "Waves Add", "wait frames: \"-3000000000\" is too far below zero"},
+    };
+    for (const auto& [field, text, action, reason] : cases) {
+        const bool isWave = std::string_view(field).starts_with("Waves");
+        Click(isWave ? *fields->EntryButtons()[0] : *enemies->EntryButtons()[0]);
+        Fill(field, text);
+        Click(action);
+        EXPECT_TRUE(WasLogged(reason)) << reason;
+        EXPECT_THAT(Find<Label>(isWave ? "Waves message" : "Enemy message")->text, HasSubstr(reason));
+        EXPECT_EQ(Stored("Enemies.xml"), catalogue) << reason;
+        EXPECT_EQ(Stored("Stage3Field.xml"), waves) << reason;
+        EXPECT_EQ(EnemyCount(), 0) << reason;
+    }
+
+    // A name saved in the catalogue may be used in a wave at once, and what is done shows as well.
+    Click(*enemies->EntryButtons()[0]);
+    Fill("Enemy name", "Moth King");
+    Click("Enemy Save");
+    EXPECT_EQ(Find<Label>("Enemy message")->text, "\"Moth King\" is added in Enemies.xml");
+    Click(*fields->EntryButtons()[4]);
+    Fill("Waves name", "Moth King");
+    Click("Waves Save");
+    EXPECT_EQ(SEFieldContainer::FromXml(Stored("Stage3Field.xml")).SEFieldInfos[4].EnemyName, "Moth King");
+    EXPECT_EQ(Find<Label>("Waves message")->text, "entry 4 of stage 3 is saved in Stage3Field.xml");
+    Click(*fields->EntryButtons()[1]);
+    EXPECT_THAT(Find<Label>("Waves message")->text, HasSubstr("entry 1 of stage 3 is in the fields"));
+}
+
+TEST_F(EditorToolsTest, ALongNameIsCutToItsButtonAndStaysReadableInItsField)
+{
+    OpenTool();
+    std::string name;
+    while (name.size() < 300)
+        name += "LanternMoth";
+    name.resize(300);
+    Click(*enemies->EntryButtons()[0]);
+    Fill("Enemy name", name);
+    const TextInput& input = *Find<TextInput>("Enemy name");
+    const auto fitsItsBox = [](const Control& control, float margin) {
+        const Label& label = control.label;
+        return label.PreferredWidth() * label.transform.LocalScale().x <= control.size.x - margin;
+    };
+    EXPECT_EQ(input.Text(), name);
+    EXPECT_TRUE(fitsItsBox(input, 0));
+    EXPECT_GE(input.label.transform.LocalScale().x, 0.75f) << "the text would be too small to read";
+    EXPECT_TRUE(input.label.text.ends_with(name.substr(290))) << "the end shows while typing";
+
+    Click("Enemy Save");
+    const GameObject& button = *enemies->EntryButtons().back();
+    EXPECT_TRUE(fitsItsBox(*button.GetComponent<Button>(), 0));
+    EXPECT_TRUE(button.GetComponent<Button>()->label.text.starts_with("LanternMoth"));
+    EXPECT_THAT(Find<Label>("Enemy message")->PreferredWidth(), testing::Le(778));
+}
+
 TEST_F(EditorToolsTest, AGeneratedStageIsStoredAndPlayed)
 {
     OpenTool();

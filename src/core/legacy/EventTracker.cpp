@@ -23,9 +23,14 @@ bool EventTracker::create(std::string_view fileName)
         Log::Warning("there is no event list \"{}\"", fileName);
         return false;
     }
+    return read(*text, fileName);
+}
+
+bool EventTracker::read(std::string_view text, std::string_view fileName)
+{
     JsonValue root;
     try {
-        root = JsonValue::Parse(*text);
+        root = JsonValue::Parse(text);
     } catch (const std::exception& error) {
         Log::Warning("the event list \"{}\" cannot be read: {}", fileName, error.what());
         return false;
@@ -34,15 +39,25 @@ bool EventTracker::create(std::string_view fileName)
         Log::Warning("the event list \"{}\" is not a list", fileName);
         return false;
     }
+    // A bad item loses its events; a bad event only itself.
     for (const JsonValue& item : root.Items()) {
+        std::int64_t time = 0;
+        const std::vector<JsonValue>* events = nullptr;
         try {
-            const std::int64_t time = item["time"].AsInt();
-            for (const JsonValue& event : item["list"].Items())
+            time = item["time"].AsInt();
+            events = &item["list"].Items();
+        } catch (const std::exception& error) {
+            Log::Warning("an item of \"{}\" is left out: {}", fileName, error.what());
+            continue;
+        }
+        for (const JsonValue& event : *events) {
+            try {
                 eventDataList.push_back({.time = time,
                                          .position = {event["x"].AsFloat(), event["y"].AsFloat()},
                                          .type = event["type"].Text()});
-        } catch (const std::exception& error) {
-            Log::Warning("an event of \"{}\" is left out: {}", fileName, error.what());
+            } catch (const std::exception& error) {
+                Log::Warning("an event of \"{}\" is left out: {}", fileName, error.what());
+            }
         }
     }
     Log::Info("load ok");

@@ -24,8 +24,10 @@ public:
     std::string stageFilename = "StageData/001";
 
     // False, with a log line, when the resource is missing or is not a list. An event that cannot be
-    // read is left out.
+    // read is left out, and an item whose time or list cannot be read with all its events.
     bool create(std::string_view fileName);
+    // The same for the text of such a resource, named `fileName` in the log.
+    bool read(std::string_view text, std::string_view fileName);
 
     const std::vector<EventData>& Events() const { return eventDataList; }
     int NextEvent() const { return currentTime; }

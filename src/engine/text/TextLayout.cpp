@@ -2,6 +2,7 @@
 
 #include "engine/text/Font.h"
 #include "engine/text/RichText.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <span>
@@ -147,6 +148,41 @@ Vec2 AnchorOf(const TextStyle& style)
             style.verticalAlign == VerticalAlign::Bottom   ? 0
             : style.verticalAlign == VerticalAlign::Middle ? 0.5f
                                                            : 1};
+}
+
+std::string CutToWidth(std::string_view text, const TextStyle& style, float width, bool keepEnd)
+{
+    struct Character {
+        std::size_t start;
+        float advance;
+    };
+    Font& font = Font::Get(style.face);
+    std::vector<Character> characters;
+    float total = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t start = text.size() - rest.size();
+        const float advance = font.Advance(Utf8::TakeFirst(rest)) * style.size;
+        characters.push_back({start, advance});
+        total += advance;
+    }
+    if (total <= width + kWrapSlack * style.size)
+        return std::string(text);
+
+    constexpr std::string_view kEllipsis = "\u2026";
+    float room = width - font.Advance(U'\u2026') * style.size;
+    std::size_t kept = 0;
+    for (; kept < characters.size(); ++kept) {
+        const Character& next = characters[keepEnd ? characters.size() - 1 - kept : kept];
+        if (next.advance > room)
+            break;
+        room -= next.advance;
+    }
+    if (keepEnd) {
+        const std::size_t start = kept == 0 ? text.size() : characters[characters.size() - kept].start;
+        return std::string(kEllipsis).append(text.substr(start));
+    }
+    const std::size_t end = kept == characters.size() ? text.size() : characters[kept].start;
+    return std::string(text.substr(0, end)).append(kEllipsis);
 }
 
 } // namespace lf

@@ -4,12 +4,13 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lf {
 
 TextInput::TextInput(Vec2 boxSize, std::string initialText, const Picture* picture)
-    : Control(boxSize, std::move(initialText), picture)
+    : Control(boxSize, initialText, picture), m_text(std::move(initialText))
 {
     label.style.align = Align::Left;
 }
@@ -38,19 +39,24 @@ void TextInput::Update()
     if (!m_hasFocus)
         return;
     if (Input::WasPressed(Key::Backspace))
-        Utf8::RemoveLast(label.text);
-    label.text += Input::TypedText();
+        Utf8::RemoveLast(m_text);
+    m_text += Input::TypedText();
     if (Input::WasPressed(Key::Enter) || Input::WasPressed(Key::KeypadEnter))
         m_hasFocus = false;
 }
 
-// A text that is too long for the box shrinks to fit.
+// Shrinking further would make the text too small to read.
 void TextInput::LateUpdate()
 {
+    constexpr float kSmallestScale = 0.75f;
     const float room = size.x - 2 * Padding();
+    label.text = m_text;
     const float width = label.PreferredWidth();
+    const float scale = width > room ? std::max(room / width, kSmallestScale) : 1;
+    if (width * scale > room)
+        label.text = CutToWidth(m_text, label.style, room / scale, m_hasFocus);
     label.transform.SetLocalXY({-room / 2, 0});
-    label.transform.SetLocalScale(width > room ? room / width : 1);
+    label.transform.SetLocalScale(scale);
 }
 
 } // namespace lf

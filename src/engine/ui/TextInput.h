@@ -5,12 +5,13 @@
 namespace lf {
 
 // A one-line field on a canvas. It takes typing from a click on it until Enter or a touch elsewhere.
+// A text too long for the box shrinks a little and is then cut: while typing, its end shows.
 class TextInput final : public Control {
 public:
     explicit TextInput(Vec2 boxSize, std::string initialText = {}, const Picture* picture = nullptr);
 
-    const std::string& Text() const { return label.text; }
-    void SetText(std::string text) { label.text = std::move(text); }
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
     bool HasFocus() const { return m_hasFocus; }
 
     void Draw(Painter& painter) const override;
@@ -24,6 +25,7 @@ private:
 
     float Padding() const { return size.y / 4; }
 
+    std::string m_text; // the label shows as much of it as fits
     bool m_hasFocus = false;
 };
 

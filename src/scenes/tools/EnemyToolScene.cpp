@@ -40,6 +40,15 @@ constexpr Vec2 kWaveButtonSize{36, 40};
 constexpr Vec3 kEnemyButtonsPlace{-350.4f, 5.2f, 0};
 constexpr float kEnemyButtonsScale = 1.4f;
 constexpr Vec2 kEnemyButtonSize{100, 18};
+// As many as the room above and beside the editors holds; the rest come a page at a time. The
+// catalogue's column ends above the play screen's pause button, which takes the clicks on it.
+constexpr int kWaveRowsShown = 2;
+constexpr int kEnemyEntriesShown = 30;
+
+// The line under each band that says what the last action did.
+constexpr float kMessageSize = 17;
+constexpr float kMessageLeft = -468;
+constexpr float kMessageWidth = 778;
 
 // The kinds of the older generator, and what they are worth.
 struct LegacyKind {
@@ -71,6 +80,15 @@ Label& AddCaption(GameObject& parent, std::string text, Vec2 place, Align align,
     GameObject& object = parent.AddChild(text + " caption", {place.x, place.y, 0});
     return object.AddComponent<Label>(
         std::move(text), TextStyle{.size = size, .align = align, .isRich = false}, Palette::Bone);
+}
+
+ToolMessage AddMessageLine(GameObject& canvas, std::string name, float y)
+{
+    Label& line =
+        canvas.AddChild(std::move(name), {kMessageLeft, y, 0})
+            .AddComponent<Label>("", TextStyle{.size = kMessageSize, .align = Align::Left, .isRich = false},
+                                 Palette::OldBone);
+    return {line, kMessageWidth};
 }
 
 void AddBacking(GameObject& canvas, std::string name, Rect area)
@@ -120,11 +138,14 @@ Template EntryButtonTemplate(std::string name, Vec2 size)
 void AddWaveEditor(GameObject& canvas, FieldPlayer& player)
 {
     AddBacking(canvas, "Wave backing", {-480, 428, 960, 212});
+    AddBacking(canvas, "Wave message backing", {-480, 398, 802, 30});
     GameObject& object = canvas.AddChild("ToolFieldMaker", kWaveButtonsPlace);
     object.transform.SetLocalScale(kWaveButtonsScale);
     auto& tool = object.AddComponent<ToolFieldMaker>();
     tool.m_fieldPlayer = player;
     tool.m_fieldButton = EntryButtonTemplate("Wave entry", kWaveButtonSize);
+    tool.m_rowsShown = kWaveRowsShown;
+    tool.m_message = AddMessageLine(canvas, "Waves message", 413);
 
     constexpr float top = 612;
     AddCaption(canvas, "Waves", {-468, top}, Align::Left, 22);
@@ -146,9 +167,13 @@ void AddWaveEditor(GameObject& canvas, FieldPlayer& player)
     tool.m_inputMoveType = AddInput(canvas, "Waves", "move", -130, second, 90);
     tool.m_toggleStopSpawn = AddToggle(canvas, "Waves", "stop spawn", 20, second);
     tool.m_toggleSameTimeSpawn = AddToggle(canvas, "Waves", "same time", 220, second);
+    tool.m_listLabel = AddCaption(canvas, "", {470, first}, Align::Right, kMessageSize);
+    tool.m_listLabel->gameObject.name = "Waves list";
+    AddButton(canvas, "Waves", "<", 372, second, 44, tool, &ToolFieldMaker::PreviousPage);
+    AddButton(canvas, "Waves", ">", 446, second, 44, tool, &ToolFieldMaker::NextPage);
 }
 
-void AddEnemyEditor(GameObject& canvas, FieldPlayer& player)
+ToolMessage AddEnemyEditor(GameObject& canvas, FieldPlayer& player)
 {
     AddBacking(canvas, "Catalogue backing", {322, -640, 158, 1068});
     AddBacking(canvas, "Enemy backing", {-480, -640, 802, 344});
@@ -157,6 +182,13 @@ void AddEnemyEditor(GameObject& canvas, FieldPlayer& player)
     auto& tool = object.AddComponent<ToolEnemyMaker>();
     tool.m_generator = player;
     tool.buttonTest = EntryButtonTemplate("Enemy entry", kEnemyButtonSize);
+    tool.m_entriesShown = kEnemyEntriesShown;
+    // The generated stage below shares the line.
+    tool.m_message = AddMessageLine(canvas, "Enemy message", -494);
+    tool.m_pageLabel = AddCaption(canvas, "", {401, -452}, Align::Centre, kMessageSize);
+    tool.m_pageLabel->gameObject.name = "Catalogue page";
+    AddButton(canvas, "Catalogue", "<", 362, -496, 60, tool, &ToolEnemyMaker::PreviousPage);
+    AddButton(canvas, "Catalogue", ">", 440, -496, 60, tool, &ToolEnemyMaker::NextPage);
 
     constexpr float top = -326;
     AddCaption(canvas, "Enemy", {-468, top}, Align::Left, 22);
@@ -175,14 +207,16 @@ void AddEnemyEditor(GameObject& canvas, FieldPlayer& player)
     tool.m_inputEnemyAttackWaitTimeNum = AddInput(canvas, "Enemy", "wait", left, top - 132, 170);
     tool.m_inputEnemySize = AddInput(canvas, "Enemy", "size", middle, top - 132, 110);
     tool.m_toggleClearScreen = AddToggle(canvas, "Enemy", "clears bullets", 175, top - 132);
+    return tool.m_message;
 }
 
-void AddGeneratorView(GameObject& canvas)
+void AddGeneratorView(GameObject& canvas, ToolMessage message)
 {
     GameObject& object = canvas.AddChild("ToolMoverView");
     auto& tool = object.AddComponent<ToolMoverView>();
+    tool.m_message = std::move(message);
 
-    constexpr float top = -516;
+    constexpr float top = -526;
     AddCaption(canvas, "Generated stage", {-468, top}, Align::Left, 22);
     tool.movePattern = AddInput(canvas, "Generated", "path", -330, top - 44, 170, "0");
     AddButton(canvas, "Generated", "Fly", -175, top - 44, 90, tool, &ToolMoverView::StartButton);
@@ -229,8 +263,7 @@ void BuildEnemyToolScene()
     canvas.camera = FindBuilt<Camera>("UICamera");
     canvas.sortingLayer = SortingLayer::Menu;
     AddWaveEditor(canvasObject, player);
-    AddEnemyEditor(canvasObject, player);
-    AddGeneratorView(canvasObject);
+    AddGeneratorView(canvasObject, AddEnemyEditor(canvasObject, player));
 }
 
 } // namespace lf

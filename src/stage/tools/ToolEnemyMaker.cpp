@@ -12,23 +12,32 @@
 #include "stage/waves/SEEnemyMove.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace lf {
 namespace {
 
 constexpr Vec2 kFirstButton{536, 282};
 constexpr float kButtonPitch = 20;
+constexpr float kLabelMargin = 8; // of an entry button, left and right together
 
 } // namespace
 
-void ToolEnemyMaker::LoadEnemyData()
+void ToolEnemyMaker::Start()
+{
+    if (LoadEnemyData())
+        m_message.Done("the enemy catalogue is loaded from {}: {} entries", kFile,
+                       m_enemyContainer.EnemyInfos.size());
+}
+
+bool ToolEnemyMaker::LoadEnemyData()
 {
     // Read first: a catalogue that cannot be read leaves the screen as it was.
     try {
         m_enemyContainer = EnemyContainer::FromXml(ReadToolDocument(kFile, kResource));
     } catch (const std::exception& error) {
-        Log::Warning("the enemy catalogue cannot be loaded: {}", error.what());
-        return;
+        m_message.Refuse("the enemy catalogue cannot be loaded: {}", error.what());
+        return false;
     }
     m_isLoaded = true;
 
@@ -36,15 +45,41 @@ void ToolEnemyMaker::LoadEnemyData()
         Destroy(button);
     m_enemyButtonsList.clear();
 
+    // Each page starts again at the top of the column.
+    const int perPage = EntriesPerPage();
     for (int i = 0; const EnemyInfo& entry : m_enemyContainer.EnemyInfos) {
         GameObject& button = Instantiate(buttonTest, gameObject);
         button.transform.SetLocalScale(1);
-        button.transform.SetLocalPosition({kFirstButton.x, kFirstButton.y - kButtonPitch * i, 0});
-        button.FindChild<Label>("Text")->text = entry.EnemyName;
-        button.GetComponent<Button>()->clicked.Subscribe(
-            *this, [this, name = entry.EnemyName] { EnemyButtonClick(name); });
+        button.transform.SetLocalPosition({kFirstButton.x, kFirstButton.y - kButtonPitch * (i % perPage), 0});
+        auto& clickable = *button.GetComponent<Button>();
+        // A long name would spill over the column.
+        clickable.label.text =
+            CutToWidth(entry.EnemyName, clickable.label.style, clickable.size.x - kLabelMargin);
+        clickable.clicked.Subscribe(*this, [this, name = entry.EnemyName] { EnemyButtonClick(name); });
         m_enemyButtonsList.push_back(button);
         ++i;
+    }
+    ShowPage(m_page);
+    return true;
+}
+
+int ToolEnemyMaker::EntriesPerPage() const
+{
+    return m_entriesShown > 0 ? m_entriesShown : std::max<int>(std::ssize(m_enemyContainer.EnemyInfos), 1);
+}
+
+void ToolEnemyMaker::ShowPage(int page)
+{
+    const int count = static_cast<int>(m_enemyButtonsList.size());
+    const int perPage = EntriesPerPage();
+    m_page = std::clamp(page, 0, std::max(count - 1, 0) / perPage);
+    for (int i = 0; i < count; ++i)
+        m_enemyButtonsList[i]->SetActive(i / perPage == m_page);
+    if (m_pageLabel) {
+        const int first = m_page * perPage;
+        m_pageLabel->text =
+            count == 0 ? "none"
+                       : fmt::format("{}\u2013{} of {}", first + 1, std::min(first + perPage, count), count);
     }
 }
 
@@ -52,8 +87,10 @@ void ToolEnemyMaker::EnemyButtonClick(const std::string& name)
 {
     const auto& entries = m_enemyContainer.EnemyInfos;
     const auto entry = std::ranges::find(entries, name, &EnemyInfo::EnemyName);
-    if (entry == entries.end())
+    if (entry == entries.end()) {
+        m_message.Refuse("the catalogue has no entry \"{}\"", name);
         return;
+    }
     m_inputEnemyName->SetText(entry->EnemyName);
     m_inputEnemyType->SetText(fmt::format("{}", entry->EnemyType));
     m_inputEnemyMoveNum->SetText(fmt::format("{}", entry->MovePattern));
@@ -63,6 +100,7 @@ void ToolEnemyMaker::EnemyButtonClick(const std::string& name)
     m_inputEnemySoul->SetText(fmt::format("{}", entry->EnemySoul));
     m_inputEnemySize->SetText(fmt::format("{}", entry->enemySize));
     m_toggleClearScreen->isOn = entry->isClearScreen;
+    m_message.Done("\"{}\" is in the fields: Save writes into it", name);
 }
 
 // Every field is read before any is kept, so a bad one leaves the values as they were.
@@ -75,6 +113,14 @@ void ToolEnemyMaker::GetFieldData()
     const int hp = ReadWholeNumber(*m_inputEnemyHp, "hit points");
     const int soul = ReadWholeNumber(*m_inputEnemySoul, "souls");
     const float size = ReadDecimal(*m_inputEnemySize, "size");
+    // The game's catalogue leaves such an entry out, and a try would fly what no stage can.
+    EnemyInfo checked;
+    checked.EnemyHP = hp;
+    checked.EnemySoul = soul;
+    checked.WaitAttackFrame = wait;
+    checked.enemySize = size;
+    if (const std::optional<std::string> problem = checked.OutOfBounds())
+        throw std::invalid_argument(*problem);
 
     m_enemyName = m_inputEnemyName->Text();
     m_enemyType = type;
@@ -124,31 +170,35 @@ void ToolEnemyMaker::SaveEnemy()
 {
     if (m_inputEnemyName->Text().empty()) {
         Log::Warning("이름을 적어라.");
+        m_message.Show("the enemy is not saved: write its name first");
         return;
     }
     // Saving then would write one entry over every entry of the file that could not be read.
     if (!m_isLoaded) {
-        Log::Warning(
+        m_message.Refuse(
             "the enemy is not saved: the catalogue in the store could not be loaded, so mend it first");
         return;
     }
     // Kept aside, so that a document that cannot be written is not left half edited either.
     const EnemyContainer before = m_enemyContainer;
+    bool isEdited = false;
     try {
-        if (!EditEnemy())
+        isEdited = EditEnemy();
+        if (!isEdited)
             AddEnemy();
     } catch (const std::exception& error) {
-        Log::Warning("the enemy is not saved: {}", error.what());
+        m_message.Refuse("the enemy is not saved: {}", error.what());
         return;
     }
     try {
         WriteToolDocument(kFile, m_enemyContainer.ToXml());
     } catch (const std::exception& error) {
         m_enemyContainer = before;
-        Log::Error("the enemy catalogue cannot be written: {}", error.what());
+        m_message.Fail("the enemy catalogue cannot be written: {}", error.what());
         return;
     }
-    LoadEnemyData();
+    if (LoadEnemyData())
+        m_message.Done("\"{}\" is {} in {}", m_enemyName, isEdited ? "saved" : "added", kFile);
 }
 
 void ToolEnemyMaker::StartEnemyPattern()
@@ -156,7 +206,7 @@ void ToolEnemyMaker::StartEnemyPattern()
     try {
         GetFieldData();
     } catch (const std::exception& error) {
-        Log::Warning("the enemy cannot be tried: {}", error.what());
+        m_message.Refuse("the enemy cannot be tried: {}", error.what());
         return;
     }
     CreateEnemy();
@@ -165,7 +215,7 @@ void ToolEnemyMaker::StartEnemyPattern()
 void ToolEnemyMaker::CreateEnemy()
 {
     if (!m_generator || !m_generator->IsLoadEnd()) {
-        Log::Warning("there is no wave player with enemies to try: open the tool on stages 2 to 5");
+        m_message.Refuse("there is no wave player with enemies to try: open the tool on stages 2 to 5");
         return;
     }
     GameObject& enemy = m_generator->GetEnemy(m_enemyType);
@@ -175,6 +225,8 @@ void ToolEnemyMaker::CreateEnemy()
     enemy.GetComponent<EnemyBase>()->SetEnemyInfo(m_enemyNewHP, m_enemySoul, m_isClearScreen);
     enemy.transform.SetLocalScale(m_enemySize);
     enemy.SetActive(true);
+    m_message.Done("\"{}\" is tried: kind {}, path {}, attack {}", m_enemyName, m_enemyType, m_enemyMoveNum,
+                   m_enemyAttackNum);
 }
 
 } // namespace lf

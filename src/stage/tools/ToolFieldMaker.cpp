@@ -6,8 +6,13 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "stage/tools/ToolDocuments.h"
+#include "stage/tools/ToolEnemyMaker.h"
 #include "stage/tools/ToolInputs.h"
 #include "stage/waves/FieldPlayer.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 namespace lf {
 namespace {
@@ -43,28 +48,38 @@ int ToolFieldMaker::GameListLength(int stageNum)
     }
 }
 
-bool ToolFieldMaker::HasList() const
+bool ToolFieldMaker::HasList()
 {
     if (m_nowStage == 0)
-        Log::Warning("load a stage's wave list first");
+        m_message.Refuse("load a stage's wave list first");
     return m_nowStage != 0;
 }
 
-void ToolFieldMaker::LoadFieldData(int stageNum)
+bool ToolFieldMaker::LoadFieldData(int stageNum)
 {
     SEFieldContainer loaded;
     try {
         loaded = SEFieldContainer::FromXml(ReadToolDocument(FieldFile(stageNum), FieldResource(stageNum)));
     } catch (const std::exception& error) {
-        Log::Warning("the wave list of stage {} cannot be loaded: {}", stageNum, error.what());
-        return;
+        m_message.Refuse("the wave list of stage {} cannot be loaded: {}", stageNum, error.what());
+        return false;
     }
-    // A selection belongs to its list; saving reloads the same list and keeps it.
-    if (m_nowStage == 0 || FieldFile(stageNum) != FieldFile(m_nowStage))
+    // A selection belongs to its list; saving reloads the same list and keeps it, and its page.
+    if (m_nowStage == 0 || FieldFile(stageNum) != FieldFile(m_nowStage)) {
         m_selectedIndex = INVALID_INDEX;
+        m_page = 0;
+    }
     m_nowStage = stageNum;
     m_fieldContainer = std::move(loaded);
     CreateFieldButtons();
+    return true;
+}
+
+void ToolFieldMaker::LoadStage(int stageNum)
+{
+    if (LoadFieldData(stageNum))
+        m_message.Done("the wave list of stage {} is loaded from {}: {} entries", stageNum,
+                       FieldFile(stageNum).string(), m_fieldContainer.SEFieldInfos.size());
 }
 
 void ToolFieldMaker::CreateFieldButtons()
@@ -73,12 +88,14 @@ void ToolFieldMaker::CreateFieldButtons()
         Destroy(button);
     m_fieldBtnList.clear();
 
+    // Each page starts again at the first row, where the rows of a page of its own would stand.
+    const int rows = m_rowsShown > 0 ? m_rowsShown : std::numeric_limits<int>::max();
     for (int k = 0; k < std::ssize(m_fieldContainer.SEFieldInfos); ++k) {
         GameObject& button = Instantiate(m_fieldButton, gameObject);
         button.transform.SetLocalScale(1);
         button.transform.SetLocalPosition(
             {kFirstButton.x + kButtonPitch.x * static_cast<float>(k % kButtonsPerRow),
-             kFirstButton.y - kButtonPitch.y * static_cast<float>(k / kButtonsPerRow), 0});
+             kFirstButton.y - kButtonPitch.y * static_cast<float>(k / kButtonsPerRow % rows), 0});
         button.FindChild<Label>("Text")->text = fmt::format("{}", k);
         auto& clickable = *button.GetComponent<Button>();
         clickable.clicked.Subscribe(*this, [this, k] { FieldButtonClick(k); });
@@ -86,6 +103,31 @@ void ToolFieldMaker::CreateFieldButtons()
         m_fieldBtnList.push_back(button);
     }
     ShowSelection();
+    ShowPage(m_page);
+}
+
+int ToolFieldMaker::EntriesPerPage() const
+{
+    const int count = static_cast<int>(m_fieldBtnList.size());
+    return m_rowsShown > 0 ? m_rowsShown * kButtonsPerRow : std::max(count, 1);
+}
+
+void ToolFieldMaker::ShowPage(int page)
+{
+    const int count = static_cast<int>(m_fieldBtnList.size());
+    const int perPage = EntriesPerPage();
+    m_page = std::clamp(page, 0, std::max(count - 1, 0) / perPage);
+    for (int k = 0; k < count; ++k)
+        m_fieldBtnList[k]->SetActive(k / perPage == m_page);
+
+    if (!m_listLabel)
+        return;
+    const int first = m_page * perPage;
+    const int last = std::min(first + perPage, count) - 1;
+    m_listLabel->text = m_nowStage == 0 ? "no wave list loaded"
+                        : count == 0
+                            ? fmt::format("stage {}: no entries", m_nowStage)
+                            : fmt::format("stage {}: {}\u2013{} of {}", m_nowStage, first, last, count);
 }
 
 void ToolFieldMaker::ShowSelection()
@@ -98,7 +140,7 @@ void ToolFieldMaker::ShowSelection()
 void ToolFieldMaker::FieldButtonClick(int index)
 {
     if (index < 0 || index >= std::ssize(m_fieldContainer.SEFieldInfos)) {
-        Log::Warning("the wave list has no entry {}", index);
+        m_message.Refuse("the wave list has no entry {}", index);
         return;
     }
     m_selectedIndex = index;
@@ -111,17 +153,33 @@ void ToolFieldMaker::FieldButtonClick(int index)
     m_inputMoveType->SetText(fmt::format("{}", entry.MoveType));
     m_toggleStopSpawn->isOn = entry.IsStopSpawn;
     m_toggleSameTimeSpawn->isOn = entry.IsSameTimeSpawn;
+    m_message.Done("entry {} of stage {} is in the fields: Save writes into it", index, m_nowStage);
 }
 
-// Every field is read before any is kept, so a bad one leaves the values as they were.
+// Every field is read before any is kept, so a bad one leaves the values as they were. The game leaves
+// out a wave whose enemy its catalogue lacks, so the name is looked up in the catalogue that the enemy
+// editor edits, which ships with the lists.
 void ToolFieldMaker::GetFieldData()
 {
     const int count = ReadWholeNumber(*m_inputSpawnCount, "spawn count");
     const int wait = ReadWholeNumber(*m_inputWaitFrame, "wait frames");
     const int next = ReadWholeNumber(*m_inputNextSpawnFrame, "next spawn frames");
     const int move = ReadWholeNumber(*m_inputMoveType, "move");
+    const std::string& name = m_inputName->Text();
+    if (name.empty())
+        throw std::invalid_argument("the name is empty: write the name of an enemy of the catalogue");
+    EnemyContainer catalogue;
+    try {
+        catalogue =
+            EnemyContainer::FromXml(ReadToolDocument(ToolEnemyMaker::kFile, ToolEnemyMaker::kResource));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("the enemy catalogue to look the name up in cannot be read: {}", error.what()));
+    }
+    if (std::ranges::find(catalogue.EnemyInfos, name, &EnemyInfo::EnemyName) == catalogue.EnemyInfos.end())
+        throw std::invalid_argument(fmt::format("\"{}\" is not in the enemy catalogue", name));
 
-    m_enemyName = m_inputName->Text();
+    m_enemyName = name;
     m_spawnCount = count;
     m_waitFrame = wait;
     m_nextSpawnFrame = next;
@@ -144,24 +202,26 @@ SEFieldInfo ToolFieldMaker::EntryFromFields() const
 void ToolFieldMaker::SaveField()
 {
     if (m_selectedIndex == INVALID_INDEX) {
-        Log::Warning("choose a wave entry to save first");
+        m_message.Refuse("choose a wave entry to save first");
         return;
     }
     if (m_selectedIndex >= std::ssize(m_fieldContainer.SEFieldInfos)) {
-        Log::Warning("the wave list has no entry {}", m_selectedIndex);
+        m_message.Refuse("the wave list has no entry {}", m_selectedIndex);
         return;
     }
     try {
         GetFieldData();
     } catch (const std::exception& error) {
-        Log::Warning("the wave entry is not saved: {}", error.what());
+        m_message.Refuse("the wave entry is not saved: {}", error.what());
         return;
     }
     SEFieldInfo& entry = m_fieldContainer.SEFieldInfos[m_selectedIndex];
     const std::optional<std::string> index = entry.Index;
     entry = EntryFromFields();
     entry.Index = index;
-    SaveXML();
+    if (SaveXML())
+        m_message.Done("entry {} of stage {} is saved in {}", m_selectedIndex, m_nowStage,
+                       FieldFile(m_nowStage).string());
 }
 
 void ToolFieldMaker::AddField()
@@ -171,21 +231,27 @@ void ToolFieldMaker::AddField()
     try {
         GetFieldData();
     } catch (const std::exception& error) {
-        Log::Warning("the wave entry is not added: {}", error.what());
+        m_message.Refuse("the wave entry is not added: {}", error.what());
         return;
     }
     m_fieldContainer.SEFieldInfos.push_back(EntryFromFields());
-    SaveXML();
+    const std::size_t added = m_fieldContainer.SEFieldInfos.size() - 1;
+    if (SaveXML())
+        m_message.Done("entry {} is added to stage {} and saved in {}", added, m_nowStage,
+                       FieldFile(m_nowStage).string());
 }
 
-void ToolFieldMaker::SaveXML()
+bool ToolFieldMaker::SaveXML()
 {
+    bool isWritten = true;
     try {
         WriteToolDocument(FieldFile(m_nowStage), m_fieldContainer.ToXml());
     } catch (const std::exception& error) {
-        Log::Error("the wave list of stage {} cannot be written: {}", m_nowStage, error.what());
+        m_message.Fail("the wave list of stage {} cannot be written: {}", m_nowStage, error.what());
+        isWritten = false;
     }
-    LoadFieldData(m_nowStage);
+    // A failed write reloads the file as it was, and its message stays.
+    return LoadFieldData(m_nowStage) && isWritten;
 }
 
 void ToolFieldMaker::StartField()
@@ -197,22 +263,24 @@ void ToolFieldMaker::StartField()
         try {
             startIndex = ReadWholeNumber(*m_inputStartIndex, "start index");
         } catch (const std::exception& error) {
-            Log::Warning("the waves are not started: {}", error.what());
+            m_message.Refuse("the waves are not started: {}", error.what());
             return;
         }
     }
     // Start plays the game's own list, which may be shorter than the one being edited.
     if (const int count = GameListLength(m_nowStage); startIndex < 0 || startIndex >= count) {
-        Log::Warning("the waves are not started: the game's list of stage {} has no entry {} ({} entries)",
-                     m_nowStage, startIndex, count);
+        m_message.Refuse(
+            "the waves are not started: the game's list of stage {} has no entry {} ({} entries)", m_nowStage,
+            startIndex, count);
         return;
     }
     if (!m_fieldPlayer || !m_fieldPlayer->IsLoadEnd()) {
-        Log::Warning("there is no wave player with enemies to try: open the tool on stages 2 to 5");
+        m_message.Refuse("there is no wave player with enemies to try: open the tool on stages 2 to 5");
         return;
     }
     m_startIndex = startIndex;
     m_fieldPlayer->RestartField(m_nowStage, m_startIndex);
+    m_message.Done("the game's own wave list of stage {} plays from entry {}", m_nowStage, m_startIndex);
 }
 
 } // namespace lf

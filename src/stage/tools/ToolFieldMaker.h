@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/tools/ToolMessage.h"
 #include "stage/waves/SEFieldContainer.h"
 
 #include "engine/scene/Scene.h"
@@ -15,9 +16,9 @@ class Toggle;
 
 // The wave-list editor of stages 2 to 5. A stage button loads that stage's list from the store folder
 // (a copy of the game's until the first save) and lays out one numbered button per entry, forty to a
-// row; an entry button selects the entry and fills the fields. Save overwrites the selected entry, Add
-// appends one, Start plays the game's own list from the typed index. A mistake is logged and changes
-// nothing.
+// row, a page of `m_rowsShown` rows at a time; an entry button selects the entry and fills the fields.
+// Save overwrites the selected entry, Add appends one, Start plays the game's own list from the typed
+// index. A mistake is refused on the message line and in the log, and changes nothing.
 class ToolFieldMaker final : public Component {
 public:
     static constexpr int INVALID_INDEX = -1;
@@ -40,31 +41,45 @@ public:
     // A `Button` with its label on the child "Text".
     Template m_fieldButton;
     Ref<FieldPlayer> m_fieldPlayer;
+    // Which stage's list is loaded, and which of its entries show.
+    Ref<Label> m_listLabel;
+    ToolMessage m_message;
+    // Rows of entry buttons on a page; with 0 every row shows.
+    int m_rowsShown = 0;
 
     // The buttons' click handlers.
-    void LoadStage2() { LoadFieldData(2); }
-    void LoadStage3() { LoadFieldData(3); }
-    void LoadStage4() { LoadFieldData(4); }
-    void LoadStage5() { LoadFieldData(5); }
+    void LoadStage2() { LoadStage(2); }
+    void LoadStage3() { LoadStage(3); }
+    void LoadStage4() { LoadStage(4); }
+    void LoadStage5() { LoadStage(5); }
     void SaveField();
     void AddField();
     void StartField();
     void FieldButtonClick(int index);
+    void PreviousPage() { ShowPage(m_page - 1); }
+    void NextPage() { ShowPage(m_page + 1); }
 
     const SEFieldContainer& Document() const { return m_fieldContainer; }
     const std::vector<Ref<GameObject>>& EntryButtons() const { return m_fieldBtnList; }
     int SelectedIndex() const { return m_selectedIndex; }
     int NowStage() const { return m_nowStage; }
+    int Page() const { return m_page; }
 
 private:
-    void LoadFieldData(int stageNum);
+    void Start() override { ShowPage(0); }
+
+    bool LoadFieldData(int stageNum);
+    void LoadStage(int stageNum);
     void CreateFieldButtons();
     void GetFieldData();
     SEFieldInfo EntryFromFields() const;
-    void SaveXML();
-    bool HasList() const;
+    bool SaveXML();
+    bool HasList();
     // Lights the selected entry's button, so that the designer sees where Save writes.
     void ShowSelection();
+    int EntriesPerPage() const;
+    // Shows the buttons of that page (kept inside the list) and hides the others.
+    void ShowPage(int page);
 
     std::vector<Ref<GameObject>> m_fieldBtnList;
     std::string m_enemyName;
@@ -73,6 +88,7 @@ private:
     bool m_isStopSpawn = false, m_isSameTimeSpawn = false;
     int m_selectedIndex = INVALID_INDEX;
     int m_nowStage = 0; // 0 until a list has been loaded
+    int m_page = 0;
     SEFieldContainer m_fieldContainer;
     Color m_entryColor; // of an entry button that is not selected
 };

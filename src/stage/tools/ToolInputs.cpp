@@ -5,29 +5,56 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 namespace lf {
 namespace {
 
+// What is wrong with a text that the parser refused: a number beyond the type's range is still a
+// number, and the designer should hear so.
+template <class Number>
+std::string_view WhyNot(std::string_view text, std::string_view kind)
+{
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    Number number{};
+    const char* end = text.data() + text.size();
+    if (const auto [stop, error] = std::from_chars(text.data(), end, number);
+        error != std::errc::result_out_of_range || stop != end)
+        return kind;
+    if constexpr (std::is_floating_point_v<Number>) {
+        // Out of range either way: too large, or so near zero that it cannot be told from it.
+        const std::size_t exponent = text.find_first_of("eE");
+        if (exponent != text.npos && text.substr(exponent + 1).starts_with('-'))
+            return "too close to zero";
+    }
+    return text.starts_with('-') ? "too far below zero" : "too large";
+}
+
 template <class Number>
 Number Read(const TextInput& input, std::string_view fieldName, std::string_view kind)
 {
-    if (const std::optional<Number> number = ParseNumber<Number>(input.Text()))
+    const std::optional<Number> number = ParseNumber<Number>(input.Text());
+    if (number && std::isfinite(static_cast<double>(*number)))
         return *number;
-    throw std::invalid_argument(fmt::format("{}: \"{}\" is not {}", fieldName, input.Text(), kind));
+    const std::string_view why = number ? "not a finite number" : WhyNot<Number>(input.Text(), kind);
+    throw std::invalid_argument(fmt::format("{}: \"{}\" is {}", fieldName, input.Text(), why));
 }
 
 } // namespace
 
 int ReadWholeNumber(const TextInput& input, std::string_view fieldName)
 {
-    return Read<int>(input, fieldName, "a whole number");
+    return Read<int>(input, fieldName, "not a whole number");
 }
 
 float ReadDecimal(const TextInput& input, std::string_view fieldName)
 {
-    return Read<float>(input, fieldName, "a number");
+    return Read<float>(input, fieldName, "not a number");
 }
 
 } // namespace lf

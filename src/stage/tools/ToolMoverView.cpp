@@ -14,10 +14,10 @@ void ToolMoverView::Start()
     HasGenerator();
 }
 
-bool ToolMoverView::HasGenerator() const
+bool ToolMoverView::HasGenerator()
 {
     if (!generator)
-        Log::Warning("the mover view finds no stage generator on \"StageManager\"");
+        m_message.Refuse("the mover view finds no stage generator on \"StageManager\"");
     return static_cast<bool>(generator);
 }
 
@@ -25,17 +25,22 @@ void ToolMoverView::StartButton()
 {
     if (!HasGenerator())
         return;
+    int path = 0;
     try {
-        generator->SpawnEnemy(ReadWholeNumber(*movePattern, "path"));
+        path = ReadWholeNumber(*movePattern, "path");
     } catch (const std::exception& error) {
-        Log::Warning("no doll flies: {}", error.what());
+        m_message.Refuse("no doll flies: {}", error.what());
+        return;
     }
+    m_message.ShowWhatIsLogged([&] { generator->SpawnEnemy(path); },
+                               [&] { return fmt::format("a doll flies on path {}", path); });
 }
 
 void ToolMoverView::LoadStage()
 {
     if (HasGenerator())
-        generator->LoadData();
+        m_message.ShowWhatIsLogged([&] { generator->LoadData(); },
+                                   [] { return std::string("the generated stage plays"); });
 }
 
 void ToolMoverView::GenerateStage()
@@ -56,11 +61,18 @@ void ToolMoverView::GenerateStage()
     if (!HasGenerator())
         return;
     if (chosen.empty()) {
-        Log::Warning("turn on at least one kind of middle enemy to generate a stage");
+        m_message.Refuse("turn on at least one kind of middle enemy to generate a stage");
         return;
     }
-    generator->SetEnemyList(chosen);
-    generator->GenerateStage();
+    m_message.ShowWhatIsLogged(
+        [&] {
+            generator->SetEnemyList(chosen);
+            generator->GenerateStage();
+        },
+        [&] {
+            return fmt::format("a stage of {} entries is generated and stored",
+                               generator->GeneratedData().StageInfos.size());
+        });
 }
 
 } // namespace lf

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "stage/legacy/StageGenerator.h"
+#include "stage/tools/ToolMessage.h"
 
 #include <vector>
 
@@ -11,7 +12,8 @@ class TextInput;
 class Toggle;
 
 // The mover view of the older generator: it flies one doll on a typed zaco path, generates a random list
-// with the middle kinds whose toggles are on, and loads and plays the generated list.
+// with the middle kinds whose toggles are on, and loads and plays the generated list. What each press did,
+// or why it did nothing, shows on the message line.
 class ToolMoverView final : public Component {
 public:
     static constexpr int ENEMY_TYPE_DOLL = StageGenerator::ENEMY_TYPE_DOLL;
@@ -22,6 +24,7 @@ public:
 
     Ref<TextInput> movePattern;
     Ref<Toggle> hanyaTogle, treeTogle, goblinTogle, schemaTogle;
+    ToolMessage m_message;
 
     // The buttons' click handlers.
     void StartButton();
@@ -33,7 +36,7 @@ public:
 
 private:
     void Start() override;
-    bool HasGenerator() const;
+    bool HasGenerator();
 
     Ref<StageGenerator> generator;
     std::vector<int> enemyInfoList;
