@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -14,13 +13,11 @@ namespace lf {
 namespace {
 
 // What is wrong with a text that the parser refused: a number beyond the type's range is still a
-// number, and the designer should hear so.
+// number, and the designer should hear so. Infinities and NaN are no numbers to a data file.
 template <class Number>
 std::string_view WhyNot(std::string_view text, std::string_view kind)
 {
-    text = Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
+    text = NumberDigits(text);
     Number number{};
     const char* end = text.data() + text.size();
     if (const auto [stop, error] = std::from_chars(text.data(), end, number);
@@ -38,10 +35,9 @@ std::string_view WhyNot(std::string_view text, std::string_view kind)
 template <class Number>
 Number Read(const TextInput& input, std::string_view fieldName, std::string_view kind)
 {
-    const std::optional<Number> number = ParseNumber<Number>(input.Text());
-    if (number && std::isfinite(static_cast<double>(*number)))
+    if (const std::optional<Number> number = ParseNumber<Number>(input.Text()))
         return *number;
-    const std::string_view why = number ? "not a finite number" : WhyNot<Number>(input.Text(), kind);
+    const std::string_view why = WhyNot<Number>(input.Text(), kind);
     throw std::invalid_argument(fmt::format("{}: \"{}\" is {}", fieldName, input.Text(), why));
 }
 
