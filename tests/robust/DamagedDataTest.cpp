@@ -1,6 +1,6 @@
-// Damaged texts: the game says what is wrong and where, and never crashes, hangs or loses a settings file.
-// Each case runs the real `playtest` beside this program, in a scratch folder whose assets are the built
-// ones but for a copy of the texts with one of them damaged.
+// Damaged or missing texts: the game says what is wrong and where, and never crashes, hangs or loses a
+// settings file. Each case runs the real `playtest` beside this program, in a scratch folder whose assets
+// are the built ones but for a copy of the texts with one of them damaged or removed.
 
 #include "engine/data/Files.h"
 
@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <regex>
 
 namespace lf {
@@ -19,7 +20,8 @@ namespace fs = std::filesystem;
 
 struct Damage {
     const char* name;
-    std::function<std::string(const std::string&)> apply;
+    // None removes the file.
+    std::function<std::optional<std::string>(const std::string&)> apply;
     // Whether any reading must notice: a file that has lost lines or got extra ones may still be sound.
     bool isAlwaysNoticed;
     bool isAboutNumbers = false;
@@ -50,6 +52,7 @@ std::size_t SomeLine(const std::vector<std::string>& lines)
 }
 
 const Damage kDamages[] = {
+    {"Removed", [](const std::string&) { return std::nullopt; }, true},
     {"Truncated", [](const std::string& text) { return text.substr(0, text.size() * 45 / 100); }, true},
     {"Emptied", [](const std::string&) { return std::string(); }, true},
     {"Garbage",
@@ -125,7 +128,8 @@ const Reader kReaders[] = {
     {"Stage5Field.xml", {"--scene", "gameScene", "--set", "STAGENUM=4"}, 2400, true},
     {"Localize_en.csv", {"--scene", "tutorial", "--set", "LANGUAGE_STATE=0"}, 900},
     {"Localize_jp.csv", {"--scene", "title", "--set", "LANGUAGE_STATE=2", "--monkey"}, 2000},
-    {"Credits.txt", {"--scene", "credits"}, 900},
+    // Whatever is wrong with them, the credits lead on.
+    {"Credits.txt", {"--scene", "credits", "--until", "title"}, 4000},
     {"Leaderboards.csv", {"--scene", "title"}, 300},
     {"settings.json", {"--scene", "gameScene"}, 900, true},
 };
@@ -207,9 +211,12 @@ TEST_P(DamagedDataTest, IsReportedNeverCrashesNorHangs)
                             "{\n  \"DIFFICULT\": 1,\n  \"HEROINDEX\": 1,\n  \"LANGUAGE_STATE\": 0,\n"
                             "  \"LIFECOUNT\": 3,\n  \"OPTION_BGM\": 1,\n  \"SCORE\": \"1200\",\n"
                             "  \"STAGENUM\": 2\n}\n");
-    const std::string damaged = damage.apply(ReadFile(target.string()));
+    const std::optional<std::string> damaged = damage.apply(ReadFile(target.string()));
     ASSERT_NE(damaged, ReadFile(target.string())) << "the damage changes nothing";
-    WriteFileAtomically(target.string(), damaged);
+    if (damaged)
+        WriteFileAtomically(target.string(), *damaged);
+    else
+        fs::remove(target);
 
     const Outcome outcome = Run(reader);
     ASSERT_TRUE(WIFEXITED(outcome.status)) << outcome.output;
@@ -217,6 +224,10 @@ TEST_P(DamagedDataTest, IsReportedNeverCrashesNorHangs)
     EXPECT_NE(code, 124) << "it hangs";
     EXPECT_THAT(outcome.output, testing::Not(testing::ContainsRegex("Sanitizer|runtime error|terminate")));
     ASSERT_TRUE(code == 0 || code == 1) << outcome.output;
+    if (const auto until = std::ranges::find(reader.args, "--until"); until != reader.args.end()) {
+        EXPECT_THAT(outcome.output, testing::ContainsRegex(R"("scenes":\[[^]]*")" + until[1] + R"("\])"))
+            << "it does not lead on";
+    }
 
     // The first message names the file; later ones may tell of what it took along. Settings are only warned
     // of: the game goes on as on its first start.
@@ -241,7 +252,7 @@ TEST_P(DamagedDataTest, IsReportedNeverCrashesNorHangs)
     if (IsSettings(reader) && !errors.empty()) {
         bool isKept = false;
         for (const fs::directory_entry& entry : fs::directory_iterator(scratch / "store"))
-            isKept |= ReadFile(entry.path().string()) == damaged;
+            isKept |= ReadFile(entry.path().string()) == *damaged;
         EXPECT_TRUE(isKept) << "the damaged settings are gone";
     }
 }
@@ -252,7 +263,9 @@ std::vector<std::tuple<Reader, Damage>> Cases()
     std::vector<std::tuple<Reader, Damage>> cases;
     for (const Reader& reader : kReaders) {
         for (const Damage& damage : kDamages) {
-            if (reader.hasNumbers || !damage.isAboutNumbers)
+            // A store without settings is that of a first start.
+            const bool isFirstStart = IsSettings(reader) && damage.name == std::string_view("Removed");
+            if ((reader.hasNumbers || !damage.isAboutNumbers) && !isFirstStart)
                 cases.emplace_back(reader, damage);
         }
     }
@@ -268,10 +281,29 @@ std::string NameOf(const testing::TestParamInfo<DamagedDataTest::ParamType>& inf
 
 INSTANTIATE_TEST_SUITE_P(Texts, DamagedDataTest, testing::ValuesIn(Cases()), NameOf);
 
-// The leaderboards are the platform's; the game is whole without them, and keeps each best itself.
-TEST_F(ScratchGameTest, WithoutTheLeaderboardTableAWholeRunPlaysAndKeepsItsBest)
+// A text that a whole run can do without, and what is said of it.
+struct Removal {
+    const char* file;
+    const char* error;
+};
+
+void PrintTo(const Removal& removal, std::ostream* out)
 {
-    fs::remove(scratch / "assets/resources/Leaderboards.csv");
+    *out << removal.file;
+}
+
+// The leaderboards are the platform's; the game is whole without them, and keeps each best itself. The
+// credits are skipped, as if they had ended.
+const Removal kRemovals[] = {
+    {"Leaderboards.csv", "\"Leaderboards\" cannot be read"},
+    {"Credits.txt", "there are no credits \"Credits\""},
+};
+
+class RemovedDataTest : public ScratchGameTest, public testing::WithParamInterface<Removal> {};
+
+TEST_P(RemovedDataTest, AWholeRunPlaysWithoutItAndKeepsItsBest)
+{
+    fs::remove(scratch / "assets/resources" / GetParam().file);
     const Outcome outcome =
         Run({"--autopilot", "--until", "title", "--frames", "400000", "--set", "GAMEMODE=1"});
     ASSERT_TRUE(WIFEXITED(outcome.status)) << outcome.output;
@@ -282,11 +314,16 @@ TEST_F(ScratchGameTest, WithoutTheLeaderboardTableAWholeRunPlaysAndKeepsItsBest)
             errors.push_back(line);
     }
     ASSERT_EQ(errors.size(), 1u) << outcome.output;
-    EXPECT_THAT(errors[0], testing::HasSubstr("\"Leaderboards\" cannot be read"));
+    EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().error));
     EXPECT_THAT(outcome.output,
                 testing::HasSubstr(R"("scenes":["title","bossRush","credits","result","title"])"));
     EXPECT_THAT(outcome.output, testing::ContainsRegex(R"("1_SCORE":"[1-9])"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, RemovedDataTest, testing::ValuesIn(kRemovals),
+                         [](const testing::TestParamInfo<Removal>& info) {
+                             return fs::path(info.param.file).stem().string();
+                         });
 
 } // namespace
 } // namespace lf

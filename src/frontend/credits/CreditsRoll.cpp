@@ -1,5 +1,6 @@
 #include "frontend/credits/CreditsRoll.h"
 
+#include "engine/data/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -50,6 +51,30 @@ Ref<Image> CreditsRoll::getImagePrefab(std::string_view name) const
     return pair == imagePrefabs.end() ? nullptr : pair->image;
 }
 
+std::string CreditsRoll::LoadCredits(std::string_view resource)
+{
+    const std::optional<std::string> text = FindText(resource);
+    if (text && Finishes(*text))
+        return *text;
+    if (text)
+        Log::Error("the credits \"{}\" have no line \\event{{\"{}\"}}, so they are skipped", resource,
+                   kFinishEvent);
+    else
+        Log::Error("there are no credits \"{}\", so they are skipped", resource);
+    return fmt::format("\\event{{\"{}\"}}", kFinishEvent);
+}
+
+bool CreditsRoll::Finishes(std::string_view credits)
+{
+    const auto isFinish = [](const CreditsToken& token) {
+        return token.kind == CreditsToken::Kind::Command && token.text == "event" &&
+               token.argument == kFinishEvent;
+    };
+    return std::ranges::any_of(std::views::split(credits, '\n'), [&](const auto line) {
+        return std::ranges::any_of(ParseCreditsLine(std::string_view(line.begin(), line.end())), isFinish);
+    });
+}
+
 void CreditsRoll::Play()
 {
     Stop();
@@ -57,13 +82,7 @@ void CreditsRoll::Play()
     creditLines.clear();
     for (const auto line : std::views::split(credits, '\n'))
         creditLines.emplace_back(line.begin(), line.end());
-    const auto finishes = [](const std::string& line) {
-        return std::ranges::any_of(ParseCreditsLine(line), [](const CreditsToken& token) {
-            return token.kind == CreditsToken::Kind::Command && token.text == "event" &&
-                   token.argument == kFinishEvent;
-        });
-    };
-    if (!std::ranges::any_of(creditLines, finishes))
+    if (!Finishes(credits))
         Log::Error("the credits have no line \\event{{\"{}\"}}, so they never end", kFinishEvent);
     currentLineIndex = 0;
     m_playTime = nextShowTime = 0;

@@ -34,6 +34,12 @@ public:
     float columnSpace = 20; // the inset of left- and right-aligned text
     EventCallback eventCallback;
 
+    // The credits of a resource. Missing ones, and those that would never end, are an error and are skipped:
+    // the text given instead raises `kFinishEvent` at once, so the screen moves on as at their end.
+    static std::string LoadCredits(std::string_view resource);
+    // Whether a credits text raises `kFinishEvent`.
+    static bool Finishes(std::string_view credits);
+
     // From the first line. A text that never raises `kFinishEvent` is an error: only a key would end it.
     void Play();
     // Also clears the screen.

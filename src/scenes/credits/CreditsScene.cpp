@@ -1,6 +1,5 @@
 #include "scenes/credits/CreditsScene.h"
 
-#include "engine/data/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -37,7 +36,7 @@ CreditsRoll& AddRoll(GameObject& canvas)
     auto& roll = canvas.AddChild("CreditsRoll").AddComponent<CreditsRoll>();
     roll.size = kCanvasSize;
     roll.columnSpace = 8;
-    roll.credits = LoadText("Credits");
+    roll.credits = CreditsRoll::LoadCredits("Credits");
 
     AddTextStyle(roll, "body", {.size = 13}, Palette::Bone);
     AddTextStyle(roll, "heading", {.size = 18, .face = Typeface::SerifBold}, Palette::PaleFoil);
