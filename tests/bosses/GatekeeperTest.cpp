@@ -83,6 +83,41 @@ TEST_F(GatekeeperTest, TheHeadIsDrawnFromPicturesAsFineAsItIsSeen)
     EXPECT_LT(close, 1.25f);
 }
 
+// Where the flash's light is drawn in this frame's picture; empty when it is not.
+std::vector<Vec2> FlashLight()
+{
+    const Texture* light = FindPicture("effects/flash/rays")->texture;
+    ScenePainter painter;
+    const DrawList& list = painter.Paint(1);
+    std::vector<Vec2> corners;
+    for (const DrawList::Batch& batch : list.batches) {
+        for (int i = 0; batch.texture == light && i < batch.vertexCount; ++i)
+            corners.push_back(list.vertices[batch.firstVertex + i].position);
+    }
+    return corners;
+}
+
+// The white-out of the change of form lasts seconds; the light on it must keep moving meanwhile, so
+// that the screen never looks stopped.
+TEST_F(GatekeeperTest, TheChangeOfFormFlashKeepsMoving)
+{
+    StartFight(kGatekeeper);
+    RunFrames(100);
+    EmptyGauge();
+    const Renderer& sheet = *Find("flash")->GetComponent<Renderer>();
+    RunUntil([&] { return sheet.material.color.a >= 1; }, 300);
+    const std::vector<Vec2> first = FlashLight();
+    ASSERT_FALSE(first.empty());
+    RunFrames(40);
+    ASSERT_GE(sheet.material.color.a, 1) << "still white";
+    const std::vector<Vec2> later = FlashLight();
+    ASSERT_EQ(later.size(), first.size());
+    EXPECT_NE(later, first);
+
+    RunUntil([&] { return !sheet.IsEnabled(); }, 300);
+    EXPECT_TRUE(FlashLight().empty());
+}
+
 TEST_F(GatekeeperTest, EntersUnhittableAndNeverRepeatsAnAttack)
 {
     StartFight(kGatekeeper);
