@@ -13,6 +13,9 @@ struct DigitStyle {
     float pitch = 0.3f; // from digit to digit; a digit stands about 1.3 times as tall
     Color color = Palette::Bone;
     Sorting sorting{SortingLayer::Hud, 10};
+    // Ringed in ink, to be read over a busy field: the kills' strip, or below a pitch of 0.2 the souls'
+    // finer one. Both are meant to be seen at about two thirds of the pitch that lays them out.
+    bool outlined = false;
 };
 
 enum class DigitAlign { Left, Centre, Right };
