@@ -11,6 +11,8 @@
 namespace lf {
 namespace {
 
+constexpr int kRays = 12; // of each length
+
 // Turned by `degrees` about z and scaled by `scale`, about `centre`.
 Affine Spun(Vec3 centre, float degrees, float scale)
 {
@@ -45,18 +47,28 @@ void FlashBurst::OnMessage(std::string_view message)
 void FlashBurst::Draw(Painter& painter) const
 {
     const float alpha = SheetAlpha();
-    if (alpha <= 0 || !rays || !seal)
+    if (alpha <= 0 || !longRay || !shortRay || !heart || !seal)
         return;
     const Affine model = transform.LocalToWorld();
     const float swell = 1 - std::exp(-m_age / 1.2f);
     const float breath = 0.85f + 0.15f * std::sin(m_age * 4.4f);
-    const auto draw = [&](const Picture& picture, float degrees, float scale, float strength) {
+    const auto draw = [&](const Picture& picture, float degrees, float scale, float strength,
+                          Color tint = Color()) {
         painter.SetModel(model * Spun(centre, degrees, scale));
-        painter.DrawPicture(picture, picture.bounds, material.color.WithAlpha(alpha * strength));
+        painter.DrawPicture(picture, picture.bounds, (material.color * tint).WithAlpha(alpha * strength));
     };
-    // Two layers of rays turning against each other make the light shimmer.
-    draw(*rays, 9 * m_age, 0.75f + 0.45f * swell, breath);
-    draw(*rays, 15 - 5 * m_age, 0.5f + 0.3f * swell, 0.45f);
+    const float heartScale = heartRadius / std::max(heart->bounds.width / 2, 1e-3f);
+    // Two bursts of rays turning against each other make the light shimmer.
+    const auto burst = [&](float degrees, float scale, float strength) {
+        for (int ray = 0; ray < kRays; ++ray) {
+            const float at = degrees + 360.0f * static_cast<float>(ray) / kRays;
+            draw(*longRay, at, scale, strength);
+            draw(*shortRay, at + 180.0f / kRays, scale, strength);
+        }
+        draw(*heart, 0, scale * heartScale, strength, heartColor);
+    };
+    burst(9 * m_age, 0.75f + 0.45f * swell, breath);
+    burst(15 - 5 * m_age, 0.5f + 0.3f * swell, 0.45f);
     // The seal opens from the middle until it has passed the edges, and fades as it goes.
     draw(*seal, -7 * m_age, 0.3f + 0.34f * m_age, std::clamp(1.5f - 0.3f * m_age, 0.0f, 1.0f));
 }

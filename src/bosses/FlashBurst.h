@@ -12,7 +12,12 @@ struct Picture;
 class FlashBurst final : public Renderer {
 public:
     Ref<Renderer> sheet;
-    const Picture* rays = nullptr;
+    // A ray of each length, pivoted on the middle of the burst, and a round glow for its heart.
+    const Picture* longRay = nullptr;
+    const Picture* shortRay = nullptr;
+    const Picture* heart = nullptr;
+    Color heartColor;
+    float heartRadius = 1;
     const Picture* seal = nullptr;
     // Where the light comes from, in the object's space.
     Vec3 centre;

@@ -86,7 +86,7 @@ TEST_F(GatekeeperTest, TheHeadIsDrawnFromPicturesAsFineAsItIsSeen)
 // Where the flash's light is drawn in this frame's picture; empty when it is not.
 std::vector<Vec2> FlashLight()
 {
-    const Texture* light = FindPicture("effects/flash/rays")->texture;
+    const Texture* light = FindPicture("effects/flash/rays/long")->texture;
     ScenePainter painter;
     const DrawList& list = painter.Paint(1);
     std::vector<Vec2> corners;

@@ -53,7 +53,11 @@ void AddFlashes()
     FlashBurst& burst = flash.AddComponent<FlashBurst>();
     burst.SortAs(SortingLayer::Flash, 1);
     burst.sheet = sheet;
-    burst.rays = FindPicture("effects/flash/rays");
+    burst.longRay = FindPicture("effects/flash/rays/long");
+    burst.shortRay = FindPicture("effects/flash/rays/short");
+    burst.heart = FindPicture("effects/glow");
+    burst.heartColor = Color::Hex(0xfff4d2);
+    burst.heartRadius = 3.6f;
     burst.seal = FindPicture("effects/flash/seal");
     burst.centre = {0, 2.5f, 0};
 
