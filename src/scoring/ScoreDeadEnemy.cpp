@@ -3,6 +3,7 @@
 #include "core/Util.h"
 #include "engine/base/Random.h"
 #include "player/Hero.h"
+#include "scoring/PopUpField.h"
 #include "scoring/digits/NumberRender.h"
 
 namespace lf {
@@ -12,6 +13,8 @@ constexpr int kMostPoints = 999'999;
 constexpr int kPointsCountedIn = 30;
 constexpr int kLastFrame = 60;
 constexpr float kDriftSpeed = 0.005f;
+// It holds, then fades over the last of its steps.
+constexpr float kFadingFrames = 25;
 
 } // namespace
 
@@ -58,6 +61,9 @@ Routine ScoreDeadEnemy::ProcessMove()
         }
         posVec += Vec3(Util::GetCosValue(dir), Util::GetSinValue(dir), 0) * kDriftSpeed;
         transform.SetLocalPosition(posVec);
+        scoreNumber->SetFade(
+            std::clamp(static_cast<float>(kLastFrame + 1 - enableFrame) / kFadingFrames, 0.0f, 1.0f));
+        scoreNumber->DrawWithin(kPopUpField);
         if (++enableFrame > kLastFrame)
             InitNumber();
     }

@@ -3,6 +3,7 @@
 #include "core/Util.h"
 #include "core/audio/FxSoundPlayer.h"
 #include "engine/base/Random.h"
+#include "scoring/PopUpField.h"
 #include "scoring/digits/NumberRender.h"
 
 namespace lf {
@@ -11,6 +12,8 @@ namespace {
 constexpr int kMostPoints = 999'999;
 constexpr float kBurstSpeed = 0.15f;
 constexpr float kDrag = 0.01f;
+// The steps of a showing, for its fading.
+constexpr float kSteps = 18;
 
 } // namespace
 
@@ -50,6 +53,10 @@ Routine ScoreItemNum::ProcessMove()
         posVec += Vec3(Util::GetCosValue(dir), Util::GetSinValue(dir), 0) * speed;
         transform.SetLocalPosition(posVec);
         speed -= kDrag;
+        // Each fades quickly as it slows, so that a crowd of them trails off behind the newest few.
+        const float left = std::clamp(1 - (kBurstSpeed - speed) / (kDrag * kSteps), 0.0f, 1.0f);
+        scoreNumber->SetFade(left * left);
+        scoreNumber->DrawWithin(kPopUpField);
         if (speed <= -kDrag)
             InitNumber();
     }

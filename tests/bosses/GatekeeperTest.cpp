@@ -3,6 +3,7 @@
 #include "bosses/gatekeeper/BossStage1Body.h"
 #include "bosses/gatekeeper/BossStage1Head.h"
 #include "bosses/gatekeeper/stage1BossNormal.h"
+#include "engine/graphics/ScenePainter.h"
 
 namespace lf {
 namespace {
@@ -37,6 +38,85 @@ protected:
         RunUntil([] { return Body() && IsHittable(*Body()); });
     }
 };
+
+// How many screen pixels the most magnified texel of the head covers in this frame's picture.
+float HeadTexelOnScreen()
+{
+    const Texture* coarse = FindPicture("bosses/gatekeeper/head/face")->texture;
+    const Texture* fine = FindPicture("bosses/gatekeeper/close/head/face")->texture;
+    ScenePainter painter;
+    const DrawList& list = painter.Paint(1);
+    float most = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.texture != coarse && batch.texture != fine)
+            continue;
+        const Vec2 texels(batch.texture->width, batch.texture->height);
+        // Pictures are drawn as quads: compare each pair of corners.
+        for (int quad = batch.firstVertex; quad + 4 <= batch.firstVertex + batch.vertexCount; quad += 4) {
+            for (int a = quad; a < quad + 4; ++a) {
+                for (int b = a + 1; b < quad + 4; ++b) {
+                    const DrawList::Vertex &one = list.vertices[a], &other = list.vertices[b];
+                    const float span = Length((one.uv - other.uv) * texels);
+                    if (span > 1)
+                        most = std::max(most, Length(one.position - other.position) / span);
+                }
+            }
+        }
+    }
+    return most;
+}
+
+// The freed head swings up to the viewer and fills the screen; it must stay as sharp there as it is in
+// the fight, without being drawn from far more texels than it covers while it fights.
+TEST_F(GatekeeperTest, TheHeadIsDrawnFromPicturesAsFineAsItIsSeen)
+{
+    StartFight(kGatekeeper);
+    RaiseGiant();
+    const float fighting = HeadTexelOnScreen();
+    EXPECT_GT(fighting, 0.5f);
+    EXPECT_LT(fighting, 1.25f);
+
+    EmptyGauge();
+    RunUntil([] { return Head() && Head()->transform.Position().z < -8; }, 800);
+    const float close = HeadTexelOnScreen();
+    EXPECT_GT(close, 0.5f);
+    EXPECT_LT(close, 1.25f);
+}
+
+// Where the flash's light is drawn in this frame's picture; empty when it is not.
+std::vector<Vec2> FlashLight()
+{
+    const Texture* light = FindPicture("effects/flash/rays/long")->texture;
+    ScenePainter painter;
+    const DrawList& list = painter.Paint(1);
+    std::vector<Vec2> corners;
+    for (const DrawList::Batch& batch : list.batches) {
+        for (int i = 0; batch.texture == light && i < batch.vertexCount; ++i)
+            corners.push_back(list.vertices[batch.firstVertex + i].position);
+    }
+    return corners;
+}
+
+// The white-out of the change of form lasts seconds; the light on it must keep moving meanwhile, so
+// that the screen never looks stopped.
+TEST_F(GatekeeperTest, TheChangeOfFormFlashKeepsMoving)
+{
+    StartFight(kGatekeeper);
+    RunFrames(100);
+    EmptyGauge();
+    const Renderer& sheet = *Find("flash")->GetComponent<Renderer>();
+    RunUntil([&] { return sheet.material.color.a >= 1; }, 300);
+    const std::vector<Vec2> first = FlashLight();
+    ASSERT_FALSE(first.empty());
+    RunFrames(40);
+    ASSERT_GE(sheet.material.color.a, 1) << "still white";
+    const std::vector<Vec2> later = FlashLight();
+    ASSERT_EQ(later.size(), first.size());
+    EXPECT_NE(later, first);
+
+    RunUntil([&] { return !sheet.IsEnabled(); }, 300);
+    EXPECT_TRUE(FlashLight().empty());
+}
 
 TEST_F(GatekeeperTest, EntersUnhittableAndNeverRepeatsAnAttack)
 {

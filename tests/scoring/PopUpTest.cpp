@@ -1,9 +1,11 @@
 // The flight of a soul coin and the short lives of the score pop-ups.
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ScenePainter.h"
 #include "player/hud/SoulCollectDirection.h"
 #include "player/hud/SoulCountUI.h"
+#include "scoring/PopUpField.h"
 #include "scoring/ScoreCoin.h"
 #include "scoring/ScoreDeadEnemy.h"
 #include "scoring/ScoreItemNum.h"
@@ -28,6 +30,28 @@ protected:
     static std::string Shows(const PopUp& popUp)
     {
         return Reading(*popUp.FindChild("NumberRender"));
+    }
+
+    // The alpha of the digits that show, and the world box that their quads cover.
+    struct Seen {
+        float alpha = 0;
+        Vec2 low{1e9f}, high{-1e9f};
+    };
+    static Seen SeenOf(const Component& popUp)
+    {
+        Seen seen;
+        for (const MeshRenderer* digit : popUp.gameObject.GetComponentsInChildren<MeshRenderer>()) {
+            if (!digit->IsEnabled())
+                continue;
+            seen.alpha = digit->material.color.a;
+            const Affine toWorld = digit->transform.LocalToWorld();
+            for (const Vertex& corner : digit->mesh.vertices) {
+                const Vec2 at(toWorld.Point(corner.position));
+                seen.low = {std::min(seen.low.x, at.x), std::min(seen.low.y, at.y)};
+                seen.high = {std::max(seen.high.x, at.x), std::max(seen.high.y, at.y)};
+            }
+        }
+        return seen;
     }
 };
 
@@ -98,6 +122,56 @@ TEST_F(PopUpTest, AShotFreesASoulOnlyWhileTheShipCollects)
     Coins().SpawnScoreSoul({0, 3, 0}, ScoreCoin::STATE_HOMING);
     EXPECT_EQ(Coins().FlyingCoinCount(), 1);
     EXPECT_LE(RunUntil([&] { return Coins().FlyingCoinCount() == 0; }, 30), 13) << "straight home";
+}
+
+// Crowds of pop-ups must read as a light trail: each fades with age, a soul's from the start, a kill's
+// after a hold, and none is drawn outside the field, though each still flies where its motion takes it.
+TEST_F(PopUpTest, PopUpsFadeWithAgeAndAreDrawnInsideTheField)
+{
+    LoadEmptyField();
+    Souls().SetCount(123'456);
+    for (const Vec2& at : {Vec2(-5.4f, 2), Vec2(5.4f, 2), Vec2(0, 7.2f), Vec2(0, -5.7f), Vec2(0, 1)}) {
+        SCOPED_TRACE(testing::Message() << "at " << at.x << ", " << at.y);
+        Score().SpawnDeadEenemyScore({at, 0});
+        Score().AddScore(1000, true, false);
+        const Ref<ScoreDeadEnemy> kill = FindOfType<ScoreDeadEnemy>();
+        const Ref<ScoreItemNum> soul = FindOfType<ScoreItemNum>();
+        ASSERT_TRUE(kill && soul);
+        soul->transform.SetPosition({at, 0});
+
+        struct Track {
+            const Component* popUp;
+            Vec2 start;
+            std::vector<float> alphas;
+        };
+        std::array<Track, 2> tracks{Track{kill.Get(), at}, Track{soul.Get(), at}};
+        for (int step = 0; step < 61; ++step) {
+            RunFrames();
+            for (Track& track : tracks) {
+                if (!track.popUp->gameObject.IsActive())
+                    continue;
+                const Seen seen = SeenOf(*track.popUp);
+                track.alphas.push_back(seen.alpha);
+                EXPECT_GE(seen.low.x, kPopUpField.x - 1e-3f);
+                EXPECT_GE(seen.low.y, kPopUpField.y - 1e-3f);
+                EXPECT_LE(seen.high.x, kPopUpField.Max().x + 1e-3f);
+                EXPECT_LE(seen.high.y, kPopUpField.Max().y + 1e-3f);
+            }
+        }
+        EXPECT_FALSE(kill->gameObject.IsActive());
+        EXPECT_NEAR(Length(Vec2(kill->transform.Position()) - at), 61 * 0.005f, 1e-4f) << "it moved as ever";
+
+        const std::vector<float>& killAlphas = tracks[0].alphas;
+        const std::vector<float>& soulAlphas = tracks[1].alphas;
+        ASSERT_EQ(killAlphas.size(), 60u);
+        ASSERT_EQ(soulAlphas.size(), 16u);
+        EXPECT_FLOAT_EQ(killAlphas[30], killAlphas[0]) << "a kill holds for a while";
+        EXPECT_LT(soulAlphas[1], soulAlphas[0]) << "a soul fades from the start";
+        for (const std::vector<float>* alphas : {&killAlphas, &soulAlphas}) {
+            EXPECT_TRUE(std::ranges::is_sorted(*alphas, std::greater<>())) << "it never brightens";
+            EXPECT_LT(alphas->back(), 0.15f * alphas->front());
+        }
+    }
 }
 
 // A banner is read over whatever passes under it.

@@ -51,13 +51,25 @@ void Sprite_::SetSpriteSizeX(float x)
         PlaceVertices(spriteOrientation);
 }
 
+void Sprite_::SetDrawnShift(Vec2 shift)
+{
+    m_drawnShift = shift;
+    if (_renderer)
+        PlaceVertices(spriteOrientation);
+}
+
+Vec2 Sprite_::QuadSize() const
+{
+    return spriteSize * (2 * Camera::Main()->orthographicSize / defCameraPixels);
+}
+
 void Sprite_::PlaceVertices(SpriteOrientation orientation)
 {
-    const Vec2 size = spriteSize * (2 * Camera::Main()->orthographicSize / defCameraPixels);
+    const Vec2 size = QuadSize();
     const Vec2 origin(orientation == SpriteOrientation::MiddleCenter ? 0.5f : 0);
     for (std::size_t i = 0; i < kCornerCount; ++i) {
         const Vec2 offset = (kCorners[i] - origin) * size;
-        _renderer->mesh.vertices[i].position = {offset.x, -offset.y, 0};
+        _renderer->mesh.vertices[i].position = {m_drawnShift.x + offset.x, m_drawnShift.y - offset.y, 0};
     }
 }
 

@@ -23,6 +23,10 @@ public:
     void SetSpriteTopLeftX(float x);
     // Also anchors the quad at its top left, so that a gauge grows from its left edge.
     void SetSpriteSizeX(float x);
+    // Draws the quad this far from the object, in its own units; the object itself stays put.
+    void SetDrawnShift(Vec2 shift);
+    // The quad's size in the object's units.
+    Vec2 QuadSize() const;
 
 protected:
     void Awake() override;
@@ -37,6 +41,7 @@ private:
 
     Ref<MeshRenderer> _renderer;
     bool isUpdateMode = false;
+    Vec2 m_drawnShift{};
 };
 
 } // namespace lf

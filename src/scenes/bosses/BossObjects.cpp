@@ -1,6 +1,7 @@
 #include "scenes/bosses/BossObjects.h"
 
 #include "bosses/BossHP.h"
+#include "bosses/FlashBurst.h"
 #include "bosses/rush/BossRushManager.h"
 #include "bosses/warning/NewWarningLight.h"
 #include "bosses/warning/NewWarningUI.h"
@@ -45,8 +46,20 @@ void AddBossGauge()
 void AddFlashes()
 {
     GameObject& flash = NewObject("flash");
-    AddSheet(flash, Palette::Bone, {SortingLayer::Flash}).material.color.a = 0;
+    SpriteRenderer& sheet = AddSheet(flash, Palette::Bone, {SortingLayer::Flash});
+    sheet.material.color.a = 0;
     flash.AddComponent<DirectionUtil>();
+    // The light comes from where the bosses stand to fight.
+    FlashBurst& burst = flash.AddComponent<FlashBurst>();
+    burst.SortAs(SortingLayer::Flash, 1);
+    burst.sheet = sheet;
+    burst.longRay = FindPicture("effects/flash/rays/long");
+    burst.shortRay = FindPicture("effects/flash/rays/short");
+    burst.heart = FindPicture("effects/glow");
+    burst.heartColor = Color::Hex(0xfff4d2);
+    burst.heartRadius = 3.6f;
+    burst.seal = FindPicture("effects/flash/seal");
+    burst.centre = {0, 2.5f, 0};
 
     GameObject& bossFlash = NewObject("bossFlash");
     AddSheet(bossFlash, Palette::Bone.WithAlpha(0), {SortingLayer::Flash, 1});

@@ -15,7 +15,11 @@ struct Strip {
 };
 
 // By `Number::numSizeIndex`.
-constexpr Strip kStrips[] = {{"hud/digits_large", 128}, {"hud/digits_medium", 64}, {"hud/digits_small", 44}};
+constexpr Strip kStrips[] = {{"hud/digits_large", 128},
+                             {"hud/digits_medium", 64},
+                             {"hud/digits_small", 44},
+                             {"hud/digits_popup", 44},
+                             {"hud/digits_popup_small", 30}};
 
 // A cell has empty margins, which neighbours share.
 constexpr float kAdvancePerCell = 0.76f;
@@ -23,15 +27,17 @@ constexpr float kAdvancePerCell = 0.76f;
 constexpr float kCameraSpan = 10;
 
 // The smallest strip that is still sharp at this size.
-int StripFor(float pitch)
+int StripFor(const DigitStyle& style)
 {
-    return pitch > 0.3f ? 0 : pitch > 0.16f ? 1 : 2;
+    if (style.outlined)
+        return style.pitch > 0.2f ? 3 : 4;
+    return style.pitch > 0.3f ? 0 : style.pitch > 0.16f ? 1 : 2;
 }
 
 // The children "Num0" on, leftwards from `unitsX`. `localPitch` is the style's pitch in the object's units.
 void AddDigits(GameObject& object, int count, float unitsX, float localPitch, const DigitStyle& style)
 {
-    const int strip = StripFor(style.pitch);
+    const int strip = StripFor(style);
     const float cellWidth = Number::kCellWidths[strip];
     const Picture* picture = FindPicture(kStrips[strip].picture);
     for (int index = 0; index < count; ++index) {

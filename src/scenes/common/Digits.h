@@ -15,6 +15,9 @@ struct DigitStyle {
     Sorting sorting{SortingLayer::Hud, 10};
     // Drawn for digits 0.9 apart. With one, a right-aligned counter groups its digits in threes.
     std::string_view comma;
+    // Ringed in ink, to be read over a busy field: the kills' strip, or below a pitch of 0.2 the souls'
+    // finer one. Both are meant to be seen at about two thirds of the pitch that lays them out.
+    bool outlined = false;
 };
 
 enum class DigitAlign { Left, Centre, Right };

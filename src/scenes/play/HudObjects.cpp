@@ -9,6 +9,7 @@
 #include "player/hud/GetGaugeEff.h"
 #include "player/hud/GrazeGaugeUI.h"
 #include "player/hud/GrazeUI.h"
+#include "player/hud/HitPointOverBand.h"
 #include "player/hud/InGameUI.h"
 #include "player/hud/SoulCountUI.h"
 #include "player/hud/SoulGetEffUnit.h"
@@ -26,6 +27,7 @@ constexpr Sorting kShade{SortingLayer::Banners, -10};
 constexpr Sorting kBand{SortingLayer::Hud, 0};
 constexpr Sorting kOnBand{SortingLayer::Hud, 1};
 constexpr Sorting kOnTop{SortingLayer::Hud, 2};
+constexpr Sorting kOverBand{SortingLayer::Hud, 3};
 
 constexpr float kHalfBar = 2.56f;
 constexpr float kBottomBandY = -4.08f; // the middle of what shows of it
@@ -41,9 +43,19 @@ void AddBands()
     GameObject& bands = NewUIObject("Bands");
     AddSpriteChild(bands, "shade", "hud/edge_shade", {0, 1.25f, 0}, kShade);
     AddSpriteChild(bands, "top", "hud/band_top", {0, 6.9f, 0}, kBand);
-    AddSpriteChild(bands, "bottom", "hud/band_bottom", {0, -4.25f, 0}, kBand);
+    const SpriteRenderer& bottom = AddSpriteChild(bands, "bottom", "hud/band_bottom", {0, -4.25f, 0}, kBand);
     AddSpriteChild(bands, "scoreLabel", "hud/label_score", {-3.65f, 6.98f, 0}, kOnBand);
     AddSpriteChild(bands, "bestLabel", "hud/label_best", {3.65f, 6.98f, 0}, kOnBand);
+
+    // A ship held down dips a little into the band; its hit point must still be seen.
+    HitPointOverBand& points = bands.AddComponent<HitPointOverBand>();
+    points.SortAs(kOverBand.layer, kOverBand.order);
+    points.fieldCamera = FindBuilt<Camera>("Main Camera");
+    points.ownCamera = FindBuilt<Camera>("UICamera");
+    if (bottom.material.picture)
+        points.bandTop = bottom.transform.Position().y + bottom.material.picture->bounds.Max().y;
+    for (const char* ship : {"Hero", "CoopHero"})
+        points.points.push_back(FindBuilt(ship)->FindChild<SpriteRenderer>("HitPoint"));
 }
 
 ScoreUI& AddScores()

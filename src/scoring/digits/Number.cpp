@@ -15,6 +15,7 @@ void Number::Awake()
     sprite = GetComponent<Sprite_>();
     renderer = GetComponent<Renderer>();
     renderer->SortAs(sortingLayerName, sortingOrder);
+    m_madeAlpha = renderer->material.color.a;
 }
 
 void Number::SetNumber(int num)
@@ -39,6 +40,23 @@ bool Number::IsVisible() const
 void Number::SetDimmed(bool isDimmed)
 {
     renderer->material.color.a = isDimmed ? kDimAlpha : 1;
+}
+
+void Number::SetFade(float fade)
+{
+    renderer->material.color.a = m_madeAlpha * fade;
+}
+
+void Number::SetDrawnShift(Vec2 shift)
+{
+    sprite->SetDrawnShift(shift);
+}
+
+Rect Number::Quad() const
+{
+    const Vec2 size = sprite->QuadSize() * Vec2(transform.LocalScale());
+    const Vec2 centre = Vec2(transform.LocalPosition());
+    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
 }
 
 } // namespace lf

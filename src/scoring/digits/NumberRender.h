@@ -13,6 +13,12 @@ public:
     // Writes the `state` + 1 digits of `num`.
     void SetNum(int state, int num);
 
+    // How much of their alpha the digits show, 0 to 1.
+    void SetFade(float fade);
+    // Draws the digits that show inside `area` (in world units, at the number's depth), moving no object:
+    // the number itself may stand partly outside. Assumes a number that is not turned.
+    void DrawWithin(const Rect& area);
+
 private:
     void Awake() override { m_digits.Bind(gameObject, kLength); }
 

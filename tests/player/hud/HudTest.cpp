@@ -1,3 +1,5 @@
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/ScenePainter.h"
 #include "player/hud/BreakSoulEffect.h"
 #include "player/hud/GetGaugeEff.h"
 #include "player/hud/GrazeGaugeUI.h"
@@ -250,6 +252,57 @@ TEST_F(HudTest, SparksEndOnTheirShip)
     for (const Ref<SoulGetEffUnit>& spark : gauge.m_getEff) {
         EXPECT_FALSE(spark->gameObject.IsActive());
         EXPECT_LT(distance(*spark, "Hero"), 0.25f);
+    }
+}
+
+// Held down, a ship stops a step inside the bottom band; its hit point must still be drawn over the band,
+// where the field's camera shows it, at either side and in the middle.
+TEST_F(HudTest, TheHitPointShowsOverTheBottomBandWhereverTheShipStops)
+{
+    LoadEmptyField();
+    GameObject& ship = *Find("Hero");
+    Renderer& point = *ship.FindChild<Renderer>("HitPoint");
+    Renderer& band = *Find("Bands")->FindChild<Renderer>("bottom");
+    ASSERT_TRUE(point.IsEnabled());
+    // Marked by colours that nothing else wears, so that their places in the frame's list show.
+    constexpr std::array<std::uint8_t, 4> kPointMark{255, 0, 255, 255}, kBandMark{0, 255, 0, 255};
+    point.material.color = {1, 0, 1, 1};
+    band.material.color = {0, 1, 0, 1};
+
+    struct Case {
+        Vec2 place;
+        bool isUnderBand;
+    };
+    for (const Case& c : {Case{{-4.87f, -5.29f}, true}, Case{{0, -5.29f}, true}, Case{{4.86f, -5.24f}, true},
+                          Case{{0, -3.6f}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.place.x << ", " << c.place.y);
+        ship.transform.SetPosition({c.place, 0});
+        ScenePainter painter;
+        const auto& vertices = painter.Paint(1).vertices;
+        const auto wears = [&](std::array<std::uint8_t, 4> mark) {
+            return [mark](const DrawList::Vertex& vertex) { return vertex.color == mark; };
+        };
+        const auto lastOfBand = std::find_if(vertices.rbegin(), vertices.rend(), wears(kBandMark)).base();
+        ASSERT_NE(lastOfBand, vertices.begin());
+        const auto centreOf = [&](auto from, auto to) {
+            Vec2 sum{};
+            int count = 0;
+            for (auto vertex = from; vertex != to; ++vertex) {
+                if (wears(kPointMark)(*vertex)) {
+                    sum += vertex->position;
+                    ++count;
+                }
+            }
+            return std::pair(count, count ? sum / static_cast<float>(count) : sum);
+        };
+        const auto [inField, seenInField] = centreOf(vertices.begin(), lastOfBand);
+        const auto [overBand, seenOverBand] = centreOf(lastOfBand, vertices.end());
+        ASSERT_GT(inField, 0);
+        EXPECT_EQ(overBand > 0, c.isUnderBand);
+        if (overBand > 0) {
+            EXPECT_NEAR(seenOverBand.x, seenInField.x, 0.5f);
+            EXPECT_NEAR(seenOverBand.y, seenInField.y, 0.5f);
+        }
     }
 }
 

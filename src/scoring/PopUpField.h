@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace lf {
+
+// Where the score pop-ups are drawn, in world units at depth 0: what the main camera shows between the
+// HUD's bands, less a small margin. A pop-up that flies outside is drawn at the nearest place inside.
+inline constexpr Rect kPopUpField{-5.2f, -5.2f, 10.4f, 12.05f};
+
+} // namespace lf
