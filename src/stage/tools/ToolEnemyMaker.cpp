@@ -12,6 +12,8 @@
 #include "stage/waves/SEEnemyMove.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <tuple>
 
 namespace lf {
 namespace {
@@ -75,6 +77,12 @@ void ToolEnemyMaker::GetFieldData()
     const int hp = ReadWholeNumber(*m_inputEnemyHp, "hit points");
     const int soul = ReadWholeNumber(*m_inputEnemySoul, "souls");
     const float size = ReadDecimal(*m_inputEnemySize, "size");
+    // The game would leave such an entry out, and trying it could freeze the tool.
+    EnemyInfo bounded;
+    std::tie(bounded.EnemyHP, bounded.EnemySoul, bounded.WaitAttackFrame, bounded.enemySize) =
+        std::tuple(hp, soul, wait, size);
+    if (const std::optional<std::string> problem = bounded.OutOfBounds())
+        throw std::invalid_argument(*problem);
 
     m_enemyName = m_inputEnemyName->Text();
     m_enemyType = type;
