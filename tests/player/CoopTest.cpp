@@ -168,9 +168,16 @@ TEST_F(CoopTest, APadChangeBringsAFallenPlayer1BackOnceHisFallIsOver)
     ConnectPad();
     RunFrames(2);
     EXPECT_FALSE(control->IsPaused());
+    EXPECT_TRUE(hero->IsDead());
     RunFrames(70);
-    EXPECT_TRUE(hero->IsDead()) << "spent during the fall, like a key";
+    EXPECT_FALSE(control->IsPaused());
+    EXPECT_FALSE(hero->IsDead()) << "a new pad during the fall brings him back once it is over";
+    RunFrames(50);
+    EXPECT_NEAR(hero->transform.Position().y, -1.9f, 1e-3f);
 
+    hud->SetLifeCount(0, false);
+    ASSERT_TRUE(hero->StartDeadSequence());
+    RunFrames(130);
     DisconnectPad();
     RunFrames(2);
     EXPECT_FALSE(control->IsPaused());

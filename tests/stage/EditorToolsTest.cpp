@@ -19,6 +19,9 @@
 #include <filesystem>
 #include <numeric>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace lf {
 namespace {
 
@@ -204,6 +207,19 @@ TEST_F(EditorToolsTest, ATriedEnemyInCoopHasHalfAsManyHitPointsMoreEveryTime)
                                                         testing::Property(&EnemyBase::GetHp, 30.0f)));
 }
 
+TEST_F(EditorToolsTest, OpeningADocumentRemovesTheDraftsOfSavesThatWereKilled)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string draft = engine.storeFolder.PathOf(fmt::format("Enemies.xml.{}.tmp", gone));
+    Store(fmt::format("Enemies.xml.{}.tmp", gone).c_str(), "<StageCollection>");
+    OpenTool();
+    EXPECT_FALSE(std::filesystem::exists(draft));
+    EXPECT_FALSE(enemies->Document().EnemyInfos.empty());
+}
+
 TEST_F(EditorToolsTest, AMistakeIsLoggedAndChangesNothing)
 {
     OpenTool();
@@ -222,6 +238,16 @@ TEST_F(EditorToolsTest, AMistakeIsLoggedAndChangesNothing)
     Click("Enemy Try");
     EXPECT_TRUE(WasLogged("size: \"big\" is not a number"));
     EXPECT_EQ(EnemyCount(), 0);
+    // What the game would leave out is neither tried nor saved.
+    const std::string catalogue = Stored("Enemies.xml");
+    Fill("Enemy size", "1");
+    Fill("Enemy souls", "2147483647");
+    Click("Enemy Try");
+    EXPECT_TRUE(WasLogged("<EnemySoul> 2147483647 is outside 0 to 1000"));
+    EXPECT_EQ(EnemyCount(), 0);
+    Click("Enemy Save");
+    EXPECT_TRUE(WasLogged("the enemy is not saved: <EnemySoul> 2147483647"));
+    EXPECT_EQ(Stored("Enemies.xml"), catalogue);
 
     // A list that cannot be read leaves the one that was loaded, and saving still writes that one.
     Store("Stage4Field.xml", "<FieldCollection><SEFieldInfos>");

@@ -14,6 +14,8 @@ std::filesystem::path ToolDataPath(const std::filesystem::path& file)
 std::string ReadToolDocument(const std::filesystem::path& file, std::string_view resource)
 {
     const std::filesystem::path path = ToolDataPath(file);
+    // The drafts of saves that were killed would otherwise pile up in the player's data folder.
+    RemoveLeftoverDrafts(path.string());
     if (!resource.empty() && !std::filesystem::exists(path))
         WriteFileAtomically(path.string(), LoadText(resource));
 
