@@ -464,6 +464,30 @@ TEST_F(EditorToolsTest, ALongNameIsCutToItsButtonAndStaysReadableInItsField)
     EXPECT_THAT(Find<Label>("Enemy message")->PreferredWidth(), testing::Le(778));
 }
 
+TEST_F(EditorToolsTest, ALongQuotedTextGivesWayToTheReasonOnTheMessageLine)
+{
+    OpenTool();
+    Click("Waves Stage 3");
+    std::string name;
+    while (name.size() < 300)
+        name += "NightHeron";
+    Click(*fields->EntryButtons()[0]);
+    Fill("Waves name", name);
+    Click("Waves Add");
+    const Label& waves = *Find<Label>("Waves message");
+    EXPECT_THAT(waves.text, HasSubstr("is not in the enemy catalogue"));
+    EXPECT_THAT(waves.PreferredWidth(), testing::Le(778));
+    EXPECT_TRUE(WasLogged(fmt::format("\"{}\" is not in the enemy catalogue", name)))
+        << "the log keeps the whole line";
+
+    Click(*enemies->EntryButtons()[0]);
+    Fill("Enemy size", std::string(300, '7'));
+    Click("Enemy Try");
+    const Label& enemy = *Find<Label>("Enemy message");
+    EXPECT_THAT(enemy.text, HasSubstr("is too large"));
+    EXPECT_THAT(enemy.PreferredWidth(), testing::Le(778));
+}
+
 TEST_F(EditorToolsTest, AGeneratedStageIsStoredAndPlayed)
 {
     OpenTool();

@@ -1,11 +1,41 @@
 #include "stage/tools/ToolMessage.h"
 
 #include "engine/graphics/Renderer.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace lf {
+namespace {
+
+// A long name or text that the line quotes gives way first, so that the reason after it still shows.
+std::string FitLine(std::string text, const TextStyle& style, float width)
+{
+    std::size_t start = text.npos, length = 0;
+    for (std::size_t open = text.find('"'); open != text.npos;) {
+        const std::size_t close = text.find('"', open + 1);
+        if (close == text.npos)
+            break;
+        if (close - open - 1 > length)
+            start = open + 1, length = close - open - 1;
+        open = text.find('"', close + 1);
+    }
+    TextStyle plain = style;
+    plain.isRich = false;
+    plain.wrapWidth = 0;
+    const auto widthOf = [&](std::string_view part) { return LayOutText(part, plain).bounds.width; };
+    if (start != text.npos) {
+        const float excess = widthOf(text) - width;
+        const std::string_view quoted = std::string_view(text).substr(start, length);
+        if (excess > 0)
+            text.replace(start, length, CutToWidth(quoted, plain, std::max(widthOf(quoted) - excess, 0.f)));
+    }
+    return CutToWidth(text, plain, width);
+}
+
+} // namespace
 
 void ToolMessage::Say(Log::Level level, std::string text)
 {
@@ -16,7 +46,7 @@ void ToolMessage::Say(Log::Level level, std::string text)
 void ToolMessage::Show(std::string text)
 {
     if (label)
-        label->text = width > 0 ? CutToWidth(text, label->style, width) : std::move(text);
+        label->text = width > 0 ? FitLine(std::move(text), label->style, width) : std::move(text);
 }
 
 void ToolMessage::ShowWhatIsLogged(const std::function<void()>& step,
