@@ -72,9 +72,7 @@ void ToolEnemyMaker::ShowPage(int page)
 {
     const int count = static_cast<int>(m_enemyButtonsList.size());
     const int perPage = EntriesPerPage();
-    m_page = std::clamp(page, 0, std::max(count - 1, 0) / perPage);
-    for (int i = 0; i < count; ++i)
-        m_enemyButtonsList[i]->SetActive(i / perPage == m_page);
+    m_page = ShowPageOf(m_enemyButtonsList, page, perPage);
     if (m_pageLabel) {
         const int first = m_page * perPage;
         m_pageLabel->text =

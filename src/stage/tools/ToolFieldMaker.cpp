@@ -116,9 +116,7 @@ void ToolFieldMaker::ShowPage(int page)
 {
     const int count = static_cast<int>(m_fieldBtnList.size());
     const int perPage = EntriesPerPage();
-    m_page = std::clamp(page, 0, std::max(count - 1, 0) / perPage);
-    for (int k = 0; k < count; ++k)
-        m_fieldBtnList[k]->SetActive(k / perPage == m_page);
+    m_page = ShowPageOf(m_fieldBtnList, page, perPage);
 
     if (!m_listLabel)
         return;

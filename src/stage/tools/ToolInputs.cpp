@@ -1,10 +1,12 @@
 #include "stage/tools/ToolInputs.h"
 
 #include "engine/data/Numbers.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/TextInput.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <system_error>
@@ -51,6 +53,15 @@ int ReadWholeNumber(const TextInput& input, std::string_view fieldName)
 float ReadDecimal(const TextInput& input, std::string_view fieldName)
 {
     return Read<float>(input, fieldName, "not a number");
+}
+
+int ShowPageOf(const std::vector<Ref<GameObject>>& buttons, int page, int perPage)
+{
+    const int count = static_cast<int>(buttons.size());
+    page = std::clamp(page, 0, std::max(count - 1, 0) / perPage);
+    for (int i = 0; i < count; ++i)
+        buttons[i]->SetActive(i / perPage == page);
+    return page;
 }
 
 } // namespace lf
