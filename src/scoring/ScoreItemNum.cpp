@@ -12,8 +12,9 @@ namespace {
 constexpr int kMostPoints = 999'999;
 constexpr float kBurstSpeed = 0.15f;
 constexpr float kDrag = 0.01f;
-// The steps of a showing, for its fading.
-constexpr float kSteps = 18;
+// The steps after which a soul's number has faded out: it is seen while it bursts out, and gone before it
+// slows to a crawl, where a crowd of them would stand and pile up.
+constexpr float kSeenSteps = 11;
 
 } // namespace
 
@@ -54,7 +55,7 @@ Routine ScoreItemNum::ProcessMove()
         transform.SetLocalPosition(posVec);
         speed -= kDrag;
         // Each fades quickly as it slows, so that a crowd of them trails off behind the newest few.
-        const float left = std::clamp(1 - (kBurstSpeed - speed) / (kDrag * kSteps), 0.0f, 1.0f);
+        const float left = std::clamp(1 - (kBurstSpeed - speed) / (kDrag * kSeenSteps), 0.0f, 1.0f);
         scoreNumber->SetFade(left * left);
         scoreNumber->DrawWithin(kPopUpField);
         if (speed <= -kDrag)

@@ -167,6 +167,8 @@ TEST_F(PopUpTest, PopUpsFadeWithAgeAndAreDrawnInsideTheField)
         ASSERT_EQ(soulAlphas.size(), 16u);
         EXPECT_FLOAT_EQ(killAlphas[30], killAlphas[0]) << "a kill holds for a while";
         EXPECT_LT(soulAlphas[1], soulAlphas[0]) << "a soul fades from the start";
+        // Its last steps crawl round the ring where hundreds of others stand: by then it must be gone.
+        EXPECT_LT(soulAlphas[10], 0.02f * soulAlphas[0]) << "a soul has faded before it slows";
         for (const std::vector<float>* alphas : {&killAlphas, &soulAlphas}) {
             EXPECT_TRUE(std::ranges::is_sorted(*alphas, std::greater<>())) << "it never brightens";
             EXPECT_LT(alphas->back(), 0.15f * alphas->front());
