@@ -16,6 +16,7 @@
 #include "support/ShipTest.h"
 
 #include <algorithm>
+#include <map>
 
 namespace lf {
 namespace {
@@ -30,6 +31,24 @@ protected:
     static std::string Shows(const PopUp& popUp)
     {
         return Reading(*popUp.FindChild("NumberRender"));
+    }
+
+    // What the digits' quads draw now, read from their texture windows rather than from what was written.
+    static std::string Drawn(const Component& popUp)
+    {
+        std::map<float, char> byX;
+        for (const Number* digit : popUp.FindChild("NumberRender")->GetComponentsInChildren<Number>()) {
+            if (!IsDrawn(digit->gameObject))
+                continue;
+            const Sprite_& sprite = *digit->GetComponent<Sprite_>();
+            const float left = digit->GetComponent<MeshRenderer>()->mesh.vertices.at(0).uv.x;
+            const float cell = left * sprite.spriteMaterial.picture->PixelSize().x / sprite.spriteSize.x;
+            byX[digit->transform.LocalPosition().x] = static_cast<char>('0' + static_cast<int>(cell + 0.5f));
+        }
+        std::string text;
+        for (const auto& [x, figure] : byX)
+            text += figure;
+        return text;
     }
 
     // The alpha of the digits that show, and the world box that their quads cover.
@@ -219,6 +238,32 @@ TEST_F(PopUpTest, PopUpsPassUnderTheReadyLabel)
     ASSERT_NE(firstOfLabel, vertices.end());
     ASSERT_NE(lastOfPopUps, vertices.rend());
     EXPECT_GT(firstOfLabel - vertices.begin(), vertices.rend() - lastOfPopUps - 1);
+}
+
+// A pop-up handed out again, now with one more digit, must not draw its last number behind a zero for the
+// frame in which it first shows.
+TEST_F(PopUpTest, AReusedPopUpDrawsItsNewNumberFromItsFirstFrame)
+{
+    LoadEmptyField();
+    Souls().SetCount(279);
+    Score().AddScore(1000, true, false);
+    const Ref<ScoreItemNum> soul = FindOfType<ScoreItemNum>();
+    ASSERT_TRUE(soul);
+    RunUntil([&] { return !soul->gameObject.IsActive(); }, 100);
+    ASSERT_FALSE(soul->gameObject.IsActive());
+    soul->SetNumber(1495);
+    RunFrames();
+    EXPECT_EQ(Shows(*soul), "1495");
+    EXPECT_EQ(Drawn(*soul), "1495");
+
+    Souls().SetCount(1487);
+    Score().SpawnDeadEenemyScore({});
+    const Ref<ScoreDeadEnemy> kill = FindOfType<ScoreDeadEnemy>();
+    ASSERT_TRUE(kill);
+    RunUntil([&] { return !kill->gameObject.IsActive(); }, 100);
+    kill->SpawnScoreEnemyDead({}, 14'872);
+    RunFrames();
+    EXPECT_EQ(Drawn(*kill), "14843");
 }
 
 } // namespace

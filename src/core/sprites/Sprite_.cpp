@@ -38,7 +38,8 @@ void Sprite_::Update()
 void Sprite_::SetSpriteTopLeftX(float x)
 {
     spriteTopLeft.x = x;
-    isUpdateMode = true;
+    // At once: a digit shown again in this frame would otherwise draw its last value until the next step.
+    ShowFrame(0);
 }
 
 void Sprite_::SetSpriteSizeX(float x)

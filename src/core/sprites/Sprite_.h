@@ -19,7 +19,7 @@ public:
     float defCameraPixels = 768; // so many pixels span twice the main camera's orthographic size
     SpriteOrientation spriteOrientation = SpriteOrientation::TopLeft;
 
-    // Shows from the next frame step.
+    // Shows at once.
     void SetSpriteTopLeftX(float x);
     // Also anchors the quad at its top left, so that a gauge grows from its left edge.
     void SetSpriteSizeX(float x);
