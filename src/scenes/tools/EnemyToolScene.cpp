@@ -75,20 +75,30 @@ Template LegacyEnemyTemplate(const LegacyKind& worth)
     return body;
 }
 
+Label& AddLabel(GameObject& parent, std::string name, std::string text, Vec2 place, Align align, float size,
+                Color color = Palette::Bone)
+{
+    return parent.AddChild(std::move(name), {place.x, place.y, 0})
+        .AddComponent<Label>(std::move(text), TextStyle{.size = size, .align = align, .isRich = false},
+                             color);
+}
+
 Label& AddCaption(GameObject& parent, std::string text, Vec2 place, Align align, float size = kCaptionSize)
 {
-    GameObject& object = parent.AddChild(text + " caption", {place.x, place.y, 0});
-    return object.AddComponent<Label>(
-        std::move(text), TextStyle{.size = size, .align = align, .isRich = false}, Palette::Bone);
+    return AddLabel(parent, text + " caption", text, place, align, size);
+}
+
+// A line that the tool fills in, empty until then.
+Label& AddReadout(GameObject& parent, std::string name, Vec2 place, Align align)
+{
+    return AddLabel(parent, std::move(name), "", place, align, kMessageSize);
 }
 
 ToolMessage AddMessageLine(GameObject& canvas, std::string name, float y)
 {
-    Label& line =
-        canvas.AddChild(std::move(name), {kMessageLeft, y, 0})
-            .AddComponent<Label>("", TextStyle{.size = kMessageSize, .align = Align::Left, .isRich = false},
-                                 Palette::OldBone);
-    return {line, kMessageWidth};
+    return {
+        AddLabel(canvas, std::move(name), "", {kMessageLeft, y}, Align::Left, kMessageSize, Palette::OldBone),
+        kMessageWidth};
 }
 
 void AddBacking(GameObject& canvas, std::string name, Rect area)
@@ -167,8 +177,7 @@ void AddWaveEditor(GameObject& canvas, FieldPlayer& player)
     tool.m_inputMoveType = AddInput(canvas, "Waves", "move", -130, second, 90);
     tool.m_toggleStopSpawn = AddToggle(canvas, "Waves", "stop spawn", 20, second);
     tool.m_toggleSameTimeSpawn = AddToggle(canvas, "Waves", "same time", 220, second);
-    tool.m_listLabel = AddCaption(canvas, "", {470, first}, Align::Right, kMessageSize);
-    tool.m_listLabel->gameObject.name = "Waves list";
+    tool.m_listLabel = AddReadout(canvas, "Waves list", {470, first}, Align::Right);
     AddButton(canvas, "Waves", "<", 372, second, 44, tool, &ToolFieldMaker::PreviousPage);
     AddButton(canvas, "Waves", ">", 446, second, 44, tool, &ToolFieldMaker::NextPage);
 }
@@ -185,8 +194,7 @@ ToolMessage AddEnemyEditor(GameObject& canvas, FieldPlayer& player)
     tool.m_entriesShown = kEnemyEntriesShown;
     // The generated stage below shares the line.
     tool.m_message = AddMessageLine(canvas, "Enemy message", -494);
-    tool.m_pageLabel = AddCaption(canvas, "", {401, -452}, Align::Centre, kMessageSize);
-    tool.m_pageLabel->gameObject.name = "Catalogue page";
+    tool.m_pageLabel = AddReadout(canvas, "Catalogue page", {401, -452}, Align::Centre);
     AddButton(canvas, "Catalogue", "<", 362, -496, 60, tool, &ToolEnemyMaker::PreviousPage);
     AddButton(canvas, "Catalogue", ">", 440, -496, 60, tool, &ToolEnemyMaker::NextPage);
 

@@ -1,6 +1,5 @@
 #include "stage/tools/ToolMessage.h"
 
-#include "engine/graphics/Renderer.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Label.h"
 
