@@ -45,10 +45,9 @@ void TextInput::Update()
         m_hasFocus = false;
 }
 
-// Shrinking further would make the text too small to read.
 void TextInput::LateUpdate()
 {
-    constexpr float kSmallestScale = 0.75f;
+    constexpr float kSmallestScale = 0.75f; // any smaller, and the text is too small to read
     const float room = size.x - 2 * Padding();
     label.text = m_text;
     const float width = label.PreferredWidth();
