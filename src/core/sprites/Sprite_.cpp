@@ -54,6 +54,9 @@ void Sprite_::SetSpriteSizeX(float x)
 
 void Sprite_::SetDrawnShift(Vec2 shift)
 {
+    // A pop-up sets its shift every frame, and it is nearly always the one it had.
+    if (shift == m_drawnShift)
+        return;
     m_drawnShift = shift;
     if (_renderer)
         PlaceVertices(spriteOrientation);
