@@ -29,6 +29,18 @@ Image& CopyImage(const Image& sample, GameObject& parent)
     return parent.AddChild("Image").AddComponent<Image>(sample.size, sample.material.picture);
 }
 
+// Whether a credits text raises `CreditsRoll::kFinishEvent`.
+bool Finishes(std::string_view credits)
+{
+    const auto isFinish = [](const CreditsToken& token) {
+        return token.kind == CreditsToken::Kind::Command && token.text == "event" &&
+               token.argument == CreditsRoll::kFinishEvent;
+    };
+    return std::ranges::any_of(std::views::split(credits, '\n'), [&](const auto line) {
+        return std::ranges::any_of(ParseCreditsLine(std::string_view(line.begin(), line.end())), isFinish);
+    });
+}
+
 } // namespace
 
 void CreditsRoll::Awake()
@@ -62,17 +74,6 @@ std::string CreditsRoll::LoadCredits(std::string_view resource)
     else
         Log::Error("there are no credits \"{}\", so they are skipped", resource);
     return fmt::format("\\event{{\"{}\"}}", kFinishEvent);
-}
-
-bool CreditsRoll::Finishes(std::string_view credits)
-{
-    const auto isFinish = [](const CreditsToken& token) {
-        return token.kind == CreditsToken::Kind::Command && token.text == "event" &&
-               token.argument == kFinishEvent;
-    };
-    return std::ranges::any_of(std::views::split(credits, '\n'), [&](const auto line) {
-        return std::ranges::any_of(ParseCreditsLine(std::string_view(line.begin(), line.end())), isFinish);
-    });
 }
 
 void CreditsRoll::Play()

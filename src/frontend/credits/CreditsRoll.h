@@ -37,8 +37,6 @@ public:
     // The credits of a resource. Missing ones, and those that would never end, are an error and are skipped:
     // the text given instead raises `kFinishEvent` at once, so the screen moves on as at their end.
     static std::string LoadCredits(std::string_view resource);
-    // Whether a credits text raises `kFinishEvent`.
-    static bool Finishes(std::string_view credits);
 
     // From the first line. A text that never raises `kFinishEvent` is an error: only a key would end it.
     void Play();

@@ -23,15 +23,20 @@ void AddOptions(const TitleSet& set, GameObject& layout)
     };
 
     auto& options = object.AddComponent<TitleOption>();
+    // A row's backing, and the look it takes while the keys are on that row.
+    const auto addBacking = [&](TitleOption::Row row, const std::string& name, float y) -> Fader {
+        options.m_chosenBackings[row] = FindPicture("options/screen/" + name + "_chosen");
+        return addPart(name, y);
+    };
     options.m_mainUI = set.decoration;
     options.m_door = set.door;
     options.m_manager = set.manager;
     options.m_lobbyBGM = set.music;
     options.m_arrowBack = set.backArrow;
     options.m_optionTitle = addPart("heading", 6.2f);
-    options.m_bgmBlack = addPart("music_backing", 3.7f);
-    options.m_sfxBlack = addPart("sound_backing", 1);
-    options.m_langBlack = addPart("language_backing", -2.4f);
+    options.m_bgmBlack = addBacking(TitleOption::MusicRow, "music_backing", 3.7f);
+    options.m_sfxBlack = addBacking(TitleOption::EffectsRow, "sound_backing", 1);
+    options.m_langBlack = addBacking(TitleOption::LanguageRow, "language_backing", -2.4f);
     options.m_langBlack1 = addPart("language_inlay", -2.95f);
     options.m_bgm = addPart("music", 4.25f);
     options.m_sfx = addPart("sound", 1.55f);
@@ -44,8 +49,6 @@ void AddOptions(const TitleSet& set, GameObject& layout)
     options.m_langChn = addMark("chinese", -2.4f);
     options.m_langJpn = addMark("japanese", -3.5f);
     options.m_langKor = addMark("korean", -3.5f);
-    for (int row = 0; const char* backing : {"music_backing", "sound_backing", "language_backing"})
-        options.m_chosenBackings[row++] = FindPicture(fmt::format("options/screen/{}_chosen", backing));
     set.manager.m_option = options;
 }
 
