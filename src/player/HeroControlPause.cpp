@@ -54,10 +54,11 @@ void HeroControl::ProcessPauseKeys()
     // one. Under a menu they are the menu's. They count only once the fall is over: the fall would go on
     // moving a ship that had begun to rise. A key pressed during the fall is spent; a new pad is not a
     // press, so it waits for the fall to end and brings him back then.
-    const bool isFalling = m_coopHero && player->IsDead() && !player->IsAwaitingContinue();
+    const bool isDownInCoop = m_coopHero && player->IsDead();
+    const bool isFalling = isDownInCoop && !player->IsAwaitingContinue();
     const bool hasPadChanged = !isFalling && std::exchange(pauseTrigger, false);
     const bool isPausePressed = input.WasPressed(Action::Pause);
-    const bool areContinueKeys = m_coopHero && player->IsDead() && !isEscape;
+    const bool areContinueKeys = isDownInCoop && !isEscape;
     const bool wantsToRejoin = hasPadChanged || isPausePressed || input.WasPressed(Action::Enter);
     if (!areContinueKeys) {
         if (hasPadChanged || isPausePressed)
