@@ -137,6 +137,13 @@ void Devices::Handle(const SDL_Event& event)
 void Devices::HandleKey(const SDL_KeyboardEvent& event)
 {
     const bool isDown = event.state == SDL_PRESSED;
+    // While a field takes typing, every press and repeat of Backspace erases there, in order with the
+    // characters typed, even several within one frame; play does not see them. Play never sees a
+    // repeat.
+    if (isDown && event.keysym.scancode == SDL_SCANCODE_BACKSPACE && m_engine.input.IsTextWanted()) {
+        Post(TextEvent{std::string(1, TextEvent::kErase)});
+        return;
+    }
     if (event.repeat || IsDesktopKey(event.keysym.scancode))
         return;
     if (isDown && IsFullscreenShortcut(event.keysym))

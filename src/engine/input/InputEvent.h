@@ -16,6 +16,10 @@ struct KeyEvent {
 };
 
 struct TextEvent {
+    // In the text, each press of Backspace in a field, and each repeat of a held one, so that erasing
+    // keeps its place among the characters however quickly the keys come.
+    static constexpr char kErase = '\b';
+
     std::string text; // UTF-8
 };
 

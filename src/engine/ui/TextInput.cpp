@@ -1,6 +1,7 @@
 #include "engine/ui/TextInput.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Utf8.h"
 
@@ -38,9 +39,15 @@ void TextInput::Update()
     Control::Update();
     if (!m_hasFocus)
         return;
+    // A script presses the key itself; the real keyboard types it (see `TextEvent`), never both.
     if (Input::WasPressed(Key::Backspace))
         Utf8::RemoveLast(m_text);
-    m_text += Input::TypedText();
+    for (const char typed : Input::TypedText()) {
+        if (typed == TextEvent::kErase)
+            Utf8::RemoveLast(m_text);
+        else
+            m_text += typed;
+    }
     if (Input::WasPressed(Key::Enter) || Input::WasPressed(Key::KeypadEnter))
         m_hasFocus = false;
 }

@@ -4,7 +4,8 @@
 
 namespace lf {
 
-// A one-line field on a canvas. It takes typing from a click on it until Enter or a touch elsewhere.
+// A one-line field on a canvas. It takes typing from a click on it until Enter or a touch elsewhere;
+// Backspace erases once for every press and every repeat of a held key.
 // A text too long for the box shrinks a little and is then cut: while typing, its end shows.
 class TextInput final : public Control {
 public:

@@ -1,7 +1,10 @@
 #include "engine/host/Devices.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextInput.h"
 #include "support/EngineTest.h"
 
 #include <SDL2/SDL.h>
@@ -61,6 +64,66 @@ TEST_F(DevicesTest, TextEntryIsOnOnlyWhileTextIsAskedFor)
     EXPECT_TRUE(SDL_IsTextInputActive());
     PollAndStep();
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(DevicesTest, AFieldTakesEveryBackspaceWhilePlaySeesOnlyPressesOfKeys)
+{
+    GameObject& camera = NewObject("Camera", {0, 1, -10});
+    camera.tag = Camera::kMainTag;
+    camera.AddComponent<Camera>();
+    GameObject& canvas = NewObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& field = canvas.AddChild("Field").AddComponent<TextInput>(Vec2(400, 60), "abcdefghijklmnop");
+    const auto key = [](SDL_Scancode code, bool isDown, bool isRepeat = false) {
+        SDL_Event event{.key = {.type = static_cast<Uint32>(isDown ? SDL_KEYDOWN : SDL_KEYUP),
+                                .state = static_cast<Uint8>(isDown ? SDL_PRESSED : SDL_RELEASED),
+                                .repeat = static_cast<Uint8>(isRepeat),
+                                .keysym = {.scancode = code}}};
+        SDL_PushEvent(&event);
+    };
+    // The middle of the window is the middle of the canvas.
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        Send(
+            {.button = {.type = type,
+                        .button = SDL_BUTTON_LEFT,
+                        .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                        .x = 200,
+                        .y = 200}});
+    }
+    PollAndStep();
+    ASSERT_TRUE(field.HasFocus());
+
+    // Twelve quick presses within one frame, and one held that repeats twice: fifteen letters.
+    for (int press = 0; press < 12; ++press) {
+        key(SDL_SCANCODE_BACKSPACE, true);
+        key(SDL_SCANCODE_BACKSPACE, false);
+    }
+    key(SDL_SCANCODE_BACKSPACE, true);
+    key(SDL_SCANCODE_BACKSPACE, true, true);
+    key(SDL_SCANCODE_BACKSPACE, true, true);
+    PollAndStep();
+    EXPECT_EQ(field.Text(), "a");
+    EXPECT_FALSE(Input::Player(0).IsHeld(Action::Back)) << "the field's Backspace is not play's";
+    key(SDL_SCANCODE_BACKSPACE, false);
+    PollAndStep();
+
+    // Out of the field, a held key is one press to play, however often it repeats.
+    key(SDL_SCANCODE_RETURN, true);
+    PollAndStep();
+    ASSERT_FALSE(field.HasFocus());
+    key(SDL_SCANCODE_RETURN, false);
+    PollAndStep();
+    PollAndStep();
+    int presses = 0;
+    key(SDL_SCANCODE_BACKSPACE, true);
+    for (int frame = 0; frame < 4; ++frame) {
+        key(SDL_SCANCODE_BACKSPACE, true, true);
+        PollAndStep();
+        presses += Input::Player(0).WasPressed(Action::Back);
+    }
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(Input::Player(0).IsHeld(Action::Back));
+    EXPECT_EQ(field.Text(), "a");
 }
 
 TEST_F(DevicesTest, APadIsPluggedInPlayedAndPulledOut)
