@@ -5,6 +5,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "stage/enemies/EnemyBase.h"
+#include "stage/enemies/EnemyPaths.h"
 #include "stage/tools/ToolDocuments.h"
 #include "stage/tools/ToolInputs.h"
 #include "stage/waves/FieldPlayer.h"
@@ -37,6 +38,7 @@ bool ToolEnemyMaker::LoadEnemyData()
         m_enemyContainer = EnemyContainer::FromXml(ReadToolDocument(kFile, kResource));
     } catch (const std::exception& error) {
         m_message.Refuse("the enemy catalogue cannot be loaded: {}", error.what());
+        ShowPage(m_page);
         return false;
     }
     m_isLoaded = true;
@@ -75,9 +77,10 @@ void ToolEnemyMaker::ShowPage(int page)
     m_page = ShowPageOf(m_enemyButtonsList, page, perPage);
     if (m_pageLabel) {
         const int first = m_page * perPage;
-        m_pageLabel->text =
-            count == 0 ? "none"
-                       : fmt::format("{}\u2013{} of {}", first + 1, std::min(first + perPage, count), count);
+        m_pageLabel->text = !m_isLoaded  ? "not loaded"
+                            : count == 0 ? "none"
+                                         : fmt::format("{}\u2013{} of {}", first + 1,
+                                                       std::min(first + perPage, count), count);
     }
 }
 
@@ -101,14 +104,16 @@ void ToolEnemyMaker::EnemyButtonClick(const std::string& name)
     m_message.Done("\"{}\" is in the fields: Save writes into it", name);
 }
 
-// Every field is read before any is kept, so a bad one leaves the values as they were.
+// Every field is read before any is kept, so a bad one leaves the values as they were. A refusal names
+// a field by its caption on the screen.
 void ToolEnemyMaker::GetFieldData()
 {
     const int type = ReadWholeNumber(*m_inputEnemyType, "type");
-    const int move = ReadWholeNumber(*m_inputEnemyMoveNum, "move");
+    // A wave gives the path in the game; the one that the entry is tried on is one that a wave can give.
+    const int move = ReadWholeNumber(*m_inputEnemyMoveNum, "move", 1, EnemyPaths::kWaveCount);
     const int attack = ReadWholeNumber(*m_inputEnemyAttackNum, "attack");
-    const int wait = ReadWholeNumber(*m_inputEnemyAttackWaitTimeNum, "attack wait");
-    const int hp = ReadWholeNumber(*m_inputEnemyHp, "hit points");
+    const int wait = ReadWholeNumber(*m_inputEnemyAttackWaitTimeNum, "wait");
+    const int hp = ReadWholeNumber(*m_inputEnemyHp, "hp");
     const int soul = ReadWholeNumber(*m_inputEnemySoul, "souls");
     const float size = ReadDecimal(*m_inputEnemySize, "size");
     // The game's catalogue leaves such an entry out, and a try would fly what no stage can.
@@ -117,10 +122,17 @@ void ToolEnemyMaker::GetFieldData()
     checked.EnemySoul = soul;
     checked.WaitAttackFrame = wait;
     checked.enemySize = size;
-    if (const std::optional<std::string> problem = checked.OutOfBounds())
+    const auto caption = [](std::string_view element) {
+        constexpr std::pair<std::string_view, const char*> kCaptions[] = {
+            {"EnemyHP", "hp"}, {"EnemySoul", "souls"}, {"WaitAttackFrame", "wait"}, {"enemySize", "size"}};
+        const auto* found =
+            std::ranges::find(kCaptions, element, &std::pair<std::string_view, const char*>::first);
+        return fmt::format("{}:", found != std::end(kCaptions) ? found->second : element);
+    };
+    if (const std::optional<std::string> problem = checked.OutOfBounds(caption))
         throw std::invalid_argument(*problem);
 
-    m_enemyName = m_inputEnemyName->Text();
+    m_enemyName = ReadName(*m_inputEnemyName);
     m_enemyType = type;
     m_enemyMoveNum = move;
     m_enemyAttackNum = attack;
@@ -150,7 +162,7 @@ EnemyInfo ToolEnemyMaker::EntryFromFields() const
 bool ToolEnemyMaker::EditEnemy()
 {
     auto& entries = m_enemyContainer.EnemyInfos;
-    const auto entry = std::ranges::find(entries, m_inputEnemyName->Text(), &EnemyInfo::EnemyName);
+    const auto entry = std::ranges::find(entries, ReadName(*m_inputEnemyName), &EnemyInfo::EnemyName);
     if (entry == entries.end())
         return false;
     GetFieldData();
@@ -166,7 +178,7 @@ void ToolEnemyMaker::AddEnemy()
 
 void ToolEnemyMaker::SaveEnemy()
 {
-    if (m_inputEnemyName->Text().empty()) {
+    if (ReadName(*m_inputEnemyName).empty()) {
         Log::Warning("이름을 적어라.");
         m_message.Show("the enemy is not saved: write its name first");
         return;
@@ -195,8 +207,13 @@ void ToolEnemyMaker::SaveEnemy()
         m_message.Fail("the enemy catalogue cannot be written: {}", error.what());
         return;
     }
-    if (LoadEnemyData())
-        m_message.Done("\"{}\" is {} in {}", m_enemyName, isEdited ? "saved" : "added", kFile);
+    // An entry added to a full page lands on a page that does not show, so it says where it is.
+    const auto& entries = m_enemyContainer.EnemyInfos;
+    const auto place = std::ranges::find(entries, m_enemyName, &EnemyInfo::EnemyName) - entries.begin();
+    if (LoadEnemyData()) {
+        m_message.Done("\"{}\" is {} in {} as entry {} of {}", m_enemyName, isEdited ? "saved" : "added",
+                       kFile, place + 1, entries.size());
+    }
 }
 
 void ToolEnemyMaker::StartEnemyPattern()
@@ -223,7 +240,9 @@ void ToolEnemyMaker::CreateEnemy()
     enemy.GetComponent<EnemyBase>()->SetEnemyInfo(m_enemyNewHP, m_enemySoul, m_isClearScreen);
     enemy.transform.SetLocalScale(m_enemySize);
     enemy.SetActive(true);
-    m_message.Done("\"{}\" is tried: kind {}, path {}, attack {}", m_enemyName, m_enemyType, m_enemyMoveNum,
+    const std::string tried =
+        m_enemyName.empty() ? "an enemy with no name" : fmt::format("\"{}\"", m_enemyName);
+    m_message.Done("{} is tried: kind {}, path {}, attack {}", tried, m_enemyType, m_enemyMoveNum,
                    m_enemyAttackNum);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "stage/enemies/EnemyPaths.h"
 #include "stage/tools/ToolDocuments.h"
 #include "stage/tools/ToolEnemyMaker.h"
 #include "stage/tools/ToolInputs.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr Vec2 kFirstButton{-668, 515};
 constexpr Vec2 kButtonPitch{40, 45};
 constexpr Color kSelectedColor = Color::Hex(0xc8402f);
+constexpr float kLabelMargin = 6; // of an entry button, left and right together
 
 bool IsOwnStage(int stageNum)
 {
@@ -96,8 +98,12 @@ void ToolFieldMaker::CreateFieldButtons()
         button.transform.SetLocalPosition(
             {kFirstButton.x + kButtonPitch.x * static_cast<float>(k % kButtonsPerRow),
              kFirstButton.y - kButtonPitch.y * static_cast<float>(k / kButtonsPerRow % rows), 0});
-        button.FindChild<Label>("Text")->text = fmt::format("{}", k);
         auto& clickable = *button.GetComponent<Button>();
+        // A number too wide for its button shrinks to it rather than run into the next one.
+        Label& label = clickable.label;
+        label.text = fmt::format("{}", k);
+        label.transform.SetLocalScale(
+            std::min(1.f, (clickable.size.x - kLabelMargin) / label.PreferredWidth()));
         clickable.clicked.Subscribe(*this, [this, k] { FieldButtonClick(k); });
         m_entryColor = clickable.color;
         m_fieldBtnList.push_back(button);
@@ -154,16 +160,17 @@ void ToolFieldMaker::FieldButtonClick(int index)
     m_message.Done("entry {} of stage {} is in the fields: Save writes into it", index, m_nowStage);
 }
 
-// Every field is read before any is kept, so a bad one leaves the values as they were. The game leaves
+// Every field is read before any is kept, so a bad one leaves the values as they were, and a refusal
+// names a field by its caption on the screen. The game leaves
 // out a wave whose enemy its catalogue lacks, so the name is looked up in the catalogue that the enemy
 // editor edits, which ships with the lists.
 void ToolFieldMaker::GetFieldData()
 {
-    const int count = ReadWholeNumber(*m_inputSpawnCount, "spawn count");
-    const int wait = ReadWholeNumber(*m_inputWaitFrame, "wait frames");
-    const int next = ReadWholeNumber(*m_inputNextSpawnFrame, "next spawn frames");
-    const int move = ReadWholeNumber(*m_inputMoveType, "move");
-    const std::string& name = m_inputName->Text();
+    const int count = ReadWholeNumber(*m_inputSpawnCount, "count");
+    const int wait = ReadWholeNumber(*m_inputWaitFrame, "wait");
+    const int next = ReadWholeNumber(*m_inputNextSpawnFrame, "next");
+    const int move = ReadWholeNumber(*m_inputMoveType, "move", 1, EnemyPaths::kWaveCount);
+    const std::string name = ReadName(*m_inputName);
     if (name.empty())
         throw std::invalid_argument("the name is empty: write the name of an enemy of the catalogue");
     EnemyContainer catalogue;

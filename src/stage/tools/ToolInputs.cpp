@@ -8,36 +8,53 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
 namespace lf {
 namespace {
 
-// What is wrong with a text that the parser refused: a number beyond the type's range is still a
-// number, and the designer should hear so. Infinities and NaN are no numbers to a data file.
+// What is wrong with a text that the parser refused. A number beyond the type's range is still a number,
+// whatever way it is written, and the designer should hear so; so is one nearer zero than a float holds
+// in full. Infinities and NaN are no numbers to a data file.
 template <class Number>
 std::string_view WhyNot(std::string_view text, std::string_view kind)
 {
     text = NumberDigits(text);
-    Number number{};
+    double number = 0;
     const char* end = text.data() + text.size();
-    if (const auto [stop, error] = std::from_chars(text.data(), end, number);
-        error != std::errc::result_out_of_range || stop != end)
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range) ||
+        (error == std::errc() && !std::isfinite(number)))
         return kind;
-    if constexpr (std::is_floating_point_v<Number>) {
-        // Out of range either way: too large, or so near zero that it cannot be told from it.
+    const bool isNegative = text.starts_with('-');
+    bool isTiny = false;
+    if (error == std::errc::result_out_of_range) {
         const std::size_t exponent = text.find_first_of("eE");
-        if (exponent != text.npos && text.substr(exponent + 1).starts_with('-'))
-            return "too close to zero";
+        isTiny = exponent != text.npos && text.substr(exponent + 1).starts_with('-');
+    } else if (std::abs(number) <= static_cast<double>(std::numeric_limits<Number>::max())) {
+        isTiny = number != 0 && std::abs(number) < static_cast<double>(std::numeric_limits<float>::min());
+        if (!isTiny || !std::is_floating_point_v<Number>)
+            return kind; // a whole number in another form, or a fraction
     }
-    return text.starts_with('-') ? "too far below zero" : "too large";
+    if (isTiny)
+        return std::is_floating_point_v<Number> ? "too close to zero" : kind;
+    return isNegative ? "too far below zero" : "too large";
 }
 
 template <class Number>
 Number Read(const TextInput& input, std::string_view fieldName, std::string_view kind)
 {
-    if (const std::optional<Number> number = ParseNumber<Number>(input.Text()))
+    std::optional<Number> number = ParseNumber<Number>(input.Text());
+    // Below the smallest full float the digits thin out, and a little further the parser gives up: the
+    // two are one thing to a designer.
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (number && *number != 0 && std::abs(*number) < std::numeric_limits<float>::min())
+            number.reset();
+    }
+    if (number)
         return *number;
     const std::string_view why = WhyNot<Number>(input.Text(), kind);
     throw std::invalid_argument(fmt::format("{}: \"{}\" is {}", fieldName, input.Text(), why));
@@ -50,9 +67,27 @@ int ReadWholeNumber(const TextInput& input, std::string_view fieldName)
     return Read<int>(input, fieldName, "not a whole number");
 }
 
+int ReadWholeNumber(const TextInput& input, std::string_view fieldName, int least, int most)
+{
+    const int number = ReadWholeNumber(input, fieldName);
+    if (number < least || number > most)
+        throw std::invalid_argument(OutsideBounds(fieldName, number, least, most));
+    return number;
+}
+
 float ReadDecimal(const TextInput& input, std::string_view fieldName)
 {
     return Read<float>(input, fieldName, "not a number");
+}
+
+std::string ReadName(const TextInput& input)
+{
+    return std::string(Trim(input.Text()));
+}
+
+std::string OutsideBounds(std::string_view fieldName, int value, int least, int most)
+{
+    return fmt::format("{}: {} is outside {} to {}", fieldName, value, least, most);
 }
 
 int ShowPageOf(const std::vector<Ref<GameObject>>& buttons, int page, int perPage)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,10 +11,20 @@ namespace lf {
 class GameObject;
 class TextInput;
 
-// The numbers that a designer types into an editor screen. Each throws an error that names the field
-// and quotes the text, so that the screen can refuse the whole operation before it changes anything.
+// What a designer types into an editor screen. Each reader throws an error that names the field by its
+// caption and quotes the text, so that the screen can refuse the whole operation before it changes
+// anything.
 int ReadWholeNumber(const TextInput& input, std::string_view fieldName);
+// Also refused: a number outside `least` to `most`.
+int ReadWholeNumber(const TextInput& input, std::string_view fieldName, int least, int most);
+// A number too close to zero for a float to hold in full is refused, however close.
 float ReadDecimal(const TextInput& input, std::string_view fieldName);
+// Without the space around it, which no name of the documents begins or ends with: a name of spaces
+// alone is empty.
+std::string ReadName(const TextInput& input);
+
+// How a refusal names a value out of its bounds: "hp: -1 is outside 0 to 1000000".
+std::string OutsideBounds(std::string_view fieldName, int value, int least, int most);
 
 // Shows only the entry buttons of one page of `perPage`, so that a list of any length fits the screen,
 // and returns that page, brought within the pages there are.

@@ -32,11 +32,14 @@ void EnemyInfo::Clear()
     enemySize = 1;
 }
 
-std::optional<std::string> EnemyInfo::OutOfBounds() const
+std::optional<std::string> EnemyInfo::OutOfBounds(const FieldNamer& nameOf) const
 {
-    const auto count = [](const char* name, int value, int most) -> std::optional<std::string> {
+    const auto name = [&](const char* element) {
+        return nameOf ? nameOf(element) : fmt::format("<{}>", element);
+    };
+    const auto count = [&](const char* element, int value, int most) -> std::optional<std::string> {
         if (value < 0 || value > most)
-            return fmt::format("<{}> {} is outside 0 to {}", name, value, most);
+            return fmt::format("{} {} is outside 0 to {}", name(element), value, most);
         return std::nullopt;
     };
     if (auto problem = count("EnemyHP", EnemyHP, kMaxEnemyHP))
@@ -46,7 +49,7 @@ std::optional<std::string> EnemyInfo::OutOfBounds() const
     if (auto problem = count("WaitAttackFrame", WaitAttackFrame, kMaxWaitAttackFrame))
         return problem;
     if (!std::isfinite(enemySize) || enemySize < 0 || enemySize > kMaxEnemySize)
-        return fmt::format("<enemySize> {} is outside 0 to {}", enemySize, kMaxEnemySize);
+        return fmt::format("{} {} is outside 0 to {}", name("enemySize"), enemySize, kMaxEnemySize);
     return std::nullopt;
 }
 
