@@ -180,6 +180,7 @@ TEST_F(EditorToolsTest, ACatalogueThatCannotBeReadIsNotSavedOver)
     OpenTool();
     EXPECT_TRUE(WasLogged("the enemy catalogue cannot be loaded"));
     EXPECT_TRUE(enemies->EntryButtons().empty());
+    EXPECT_EQ(Find<Label>("Catalogue page")->text, "not loaded");
     for (const auto& [field, text] : {std::pair{"Enemy name", "Doll"},
                                       {"Enemy type", "0"},
                                       {"Enemy move", "4"},
@@ -232,7 +233,7 @@ TEST_F(EditorToolsTest, AMistakeIsLoggedAndChangesNothing)
     Click(*fields->EntryButtons()[1]);
     Fill("Waves count", "x9");
     Click("Waves Save");
-    EXPECT_TRUE(WasLogged("spawn count: \"x9\" is not a whole number"));
+    EXPECT_TRUE(WasLogged("count: \"x9\" is not a whole number"));
     Click(*enemies->EntryButtons()[0]);
     Fill("Enemy size", "big");
     Click("Enemy Try");
@@ -243,10 +244,10 @@ TEST_F(EditorToolsTest, AMistakeIsLoggedAndChangesNothing)
     Fill("Enemy size", "1");
     Fill("Enemy souls", "2147483647");
     Click("Enemy Try");
-    EXPECT_TRUE(WasLogged("<EnemySoul> 2147483647 is outside 0 to 1000"));
+    EXPECT_TRUE(WasLogged("souls: 2147483647 is outside 0 to 1000"));
     EXPECT_EQ(EnemyCount(), 0);
     Click("Enemy Save");
-    EXPECT_TRUE(WasLogged("the enemy is not saved: <EnemySoul> 2147483647"));
+    EXPECT_TRUE(WasLogged("the enemy is not saved: souls: 2147483647"));
     EXPECT_EQ(Stored("Enemies.xml"), catalogue);
 
     // A list that cannot be read leaves the one that was loaded, and saving still writes that one.
@@ -403,17 +404,33 @@ TEST_F(EditorToolsTest, ARefusalSaysWhyOnTheScreenAndChangesNothing)
     } cases[] = {
         {"Enemy size", "inf", "Enemy Save", "size: \"inf\" is not a"},
         {"Enemy size", "nan", "Enemy Try", "size: \"nan\" is not a"},
-        {"Enemy size", "11", "Enemy Save", "<enemySize> 11 is outside 0 to 10"},
+        {"Enemy size", "11", "Enemy Save", "size: 11 is outside 0 to 10"},
         {"Enemy size", "1e40", "Enemy Try", "size: \"1e40\" is too large"},
-        {"Enemy hp", "99999999999", "Enemy Save", "hit points: \"99999999999\" is too large"},
-        {"Enemy hp", "2000000", "Enemy Try", "<EnemyHP> 2000000 is outside"},
+        // Below the smallest full float, near and nearer zero alike.
+        {"Enemy size", "1e-40", "Enemy Try", "size: \"1e-40\" is too close to zero"},
+        {"Enemy size", "-1e-50", "Enemy Save", "size: \"-1e-50\" is too close to zero"},
+        {"Enemy hp", "99999999999", "Enemy Save", "hp: \"99999999999\" is too large"},
+        {"Enemy hp", "1e40", "Enemy Save", "hp: \"1e40\" is too large"},
+        {"Enemy hp", "2000000", "Enemy Try", "hp: 2000000 is outside 0 to 1000000"},
+        {"Enemy souls", "-1", "Enemy Save", "souls: -1 is outside 0 to 1000"},
+        {"Enemy wait", "36001", "Enemy Try", "wait: 36001 is outside 0 to 36000"},
+        {"Enemy move", "47", "Enemy Try", "move: 47 is outside 1 to 46"},
         {"Waves name", "", "Waves Add", "the name is empty"},
+        {"Waves name", " \t ", "Waves Save", "the name is empty"},
         {"Waves name", "Nobody", "Waves Save", "\"Nobody\" is not in the enemy catalogue"},
-        {"Waves count", "1e3", "Waves Save", "spawn count: \"1e3\" is not a whole number"},
-        {"Waves wait", "-3000000000", "Waves Add", "wait frames: \"-3000000000\" is too far below zero"},
+        {"Waves count", "1e3", "Waves Save", "count: \"1e3\" is not a whole number"},
+        {"Waves next", "-1e40", "Waves Save", "next: \"-1e40\" is too far below zero"},
+        {"Waves wait", "-3000000000", "Waves Add", "wait: \"-3000000000\" is too far below zero"},
+        {"Waves move", "0", "Waves Add", "move: 0 is outside 1 to 46"},
     };
     for (const auto& [field, text, action, reason] : cases) {
         const bool isWave = std::string_view(field).starts_with("Waves");
+        // A number's reason names the field as its caption on the screen does.
+        const std::string caption = std::string(field).substr(std::string_view(field).find(' ') + 1);
+        if (caption != "name") {
+            EXPECT_TRUE(std::string_view(reason).starts_with(Find<Label>(caption + " caption")->text + ": "))
+                << reason;
+        }
         Click(isWave ? *fields->EntryButtons()[0] : *enemies->EntryButtons()[0]);
         Fill(field, text);
         Click(action);
@@ -428,7 +445,9 @@ TEST_F(EditorToolsTest, ARefusalSaysWhyOnTheScreenAndChangesNothing)
     Click(*enemies->EntryButtons()[0]);
     Fill("Enemy name", "Moth King");
     Click("Enemy Save");
-    EXPECT_EQ(Find<Label>("Enemy message")->text, "\"Moth King\" is added in Enemies.xml");
+    const std::size_t entries = enemies->Document().EnemyInfos.size();
+    EXPECT_EQ(Find<Label>("Enemy message")->text,
+              fmt::format("\"Moth King\" is added in Enemies.xml as entry {} of {}", entries, entries));
     Click(*fields->EntryButtons()[4]);
     Fill("Waves name", "Moth King");
     Click("Waves Save");
@@ -436,6 +455,92 @@ TEST_F(EditorToolsTest, ARefusalSaysWhyOnTheScreenAndChangesNothing)
     EXPECT_EQ(Find<Label>("Waves message")->text, "entry 4 of stage 3 is saved in Stage3Field.xml");
     Click(*fields->EntryButtons()[1]);
     EXPECT_THAT(Find<Label>("Waves message")->text, HasSubstr("entry 1 of stage 3 is in the fields"));
+}
+
+TEST_F(EditorToolsTest, ANameOfSpacesIsEmptyAndTheSpaceAroundANameIsLeftOut)
+{
+    OpenTool();
+    Click("Waves Stage 3");
+    const std::string catalogue = Stored("Enemies.xml");
+    const std::string waves = Stored("Stage3Field.xml");
+    Click(*enemies->EntryButtons()[0]);
+    Fill("Enemy name", "   ");
+    Click("Enemy Save");
+    EXPECT_TRUE(WasLogged("이름을 적어라."));
+    EXPECT_EQ(Find<Label>("Enemy message")->text, "the enemy is not saved: write its name first");
+    EXPECT_EQ(Stored("Enemies.xml"), catalogue);
+    Click("Enemy Try");
+    EXPECT_THAT(Find<Label>("Enemy message")->text, testing::StartsWith("an enemy with no name is tried"));
+
+    const std::size_t count = enemies->Document().EnemyInfos.size();
+    Fill("Enemy name", "  Moth King\t");
+    Click("Enemy Save");
+    Fill("Enemy name", "Moth King ");
+    Fill("Enemy hp", "33");
+    Click("Enemy Save");
+    const auto& entries = EnemyContainer::FromXml(Stored("Enemies.xml")).EnemyInfos;
+    ASSERT_EQ(entries.size(), count + 1) << "the second save finds the first";
+    EXPECT_EQ(entries.back().EnemyName, "Moth King");
+    EXPECT_EQ(entries.back().EnemyHP, 33);
+
+    Click(*fields->EntryButtons()[0]);
+    Fill("Waves name", " ");
+    Click("Waves Add");
+    EXPECT_THAT(Find<Label>("Waves message")->text, HasSubstr("the name is empty"));
+    EXPECT_EQ(Stored("Stage3Field.xml"), waves);
+    Fill("Waves name", " Moth King  ");
+    Click("Waves Save");
+    EXPECT_EQ(SEFieldContainer::FromXml(Stored("Stage3Field.xml")).SEFieldInfos[0].EnemyName, "Moth King");
+}
+
+TEST_F(EditorToolsTest, AFailuresReasonShowsAfterTheFilesNameAloneWhileTheLogKeepsItsPath)
+{
+    OpenTool();
+    Click("Waves Stage 3");
+    const float lineWidth = 778;
+    // Where a document was, a folder that no save can take the place of.
+    const auto block = [&](const char* file) {
+        std::filesystem::remove(engine.storeFolder.PathOf(file));
+        std::filesystem::create_directories(engine.storeFolder.PathOf(fmt::format("{}/in the way", file)));
+    };
+    block("Enemies.xml");
+    Click(*enemies->EntryButtons()[0]);
+    Click("Enemy Save");
+    const Label& enemy = *Find<Label>("Enemy message");
+    EXPECT_EQ(enemy.text, "the enemy catalogue cannot be written: cannot write Enemies.xml: Is a directory");
+    EXPECT_TRUE(
+        WasLogged(fmt::format("cannot write {}: Is a directory", engine.storeFolder.PathOf("Enemies.xml"))));
+    EXPECT_TRUE(TakeError("the enemy catalogue cannot be written"));
+
+    // The parser's reason comes after a line number and a long way into the line.
+    std::string malformed = "<FieldCollection><SEFieldInfos>\n";
+    for (int line = 2; line < 62; ++line)
+        malformed += "<SEFieldInfo><EnemyName>Doll</EnemyName></SEFieldInfo>\n";
+    Store("Stage4Field.xml", malformed + "<SEFieldInfo></EnemyName>\n");
+    Click("Waves Stage 4");
+    const Label& waves = *Find<Label>("Waves message");
+    EXPECT_THAT(waves.text, testing::StartsWith("the wave list of stage 4 cannot be loaded: "));
+    EXPECT_THAT(waves.text, testing::EndsWith("in line 62: Start-end tags mismatch"));
+    EXPECT_LE(waves.PreferredWidth(), lineWidth);
+
+    block("Stage3Field.xml");
+    Click("Waves Stage 3");
+    EXPECT_THAT(waves.text, testing::EndsWith("cannot read Stage3Field.xml: Is a directory"));
+    EXPECT_THAT(waves.text, testing::Not(HasSubstr(engine.storeFolder.Path())));
+}
+
+TEST_F(EditorToolsTest, AWaveNumberOfFourFiguresStaysInsideItsButton)
+{
+    SEFieldContainer list;
+    list.SEFieldInfos.resize(1050, {.EnemyName = "Doll", .SpawnCount = 1});
+    Store("Stage2Field.xml", list.ToXml());
+    OpenTool();
+    Click("Waves Stage 2");
+    for (const int k : {0, 99, 999, 1000, 1049}) {
+        const Button& button = *fields->EntryButtons()[k]->GetComponent<Button>();
+        EXPECT_LT(button.label.PreferredWidth() * button.label.transform.LocalScale().x, button.size.x) << k;
+        EXPECT_EQ(button.label.text, fmt::format("{}", k));
+    }
 }
 
 TEST_F(EditorToolsTest, ALongNameIsCutToItsButtonAndStaysReadableInItsField)
@@ -547,12 +652,15 @@ TEST_F(EditorToolsTest, TheGeneratorTakesOnlyAListOfKindsItKnows)
 
 TEST_F(EditorToolsTest, AStoredListPlaysEveryKindAsItsOwnAndOnlyOnce)
 {
-    const StageContainer list{{{"0", 7, 2, 0, 0}, {"0", 4, 0, 0, 5}, {"0", 0, 9, 0, 1}}};
+    // A doll on a path that stage 1 lacks would never show, yet count.
+    const StageContainer list{{{"0", 7, 2, 0, 0}, {"0", 4, 0, 0, 5}, {"0", 0, 9, 0, 1}, {"0", 0, 18, 0, 0}}};
     Store("StageInfoXML/NewStage.xml", list.ToXml());
     OpenTool();
     Click("Generated Load and play");
+    EXPECT_EQ(Find<Label>("Enemy message")->text, "the generated stage plays: 4 entries");
     RunUntil([&] { return !generator->IsPlaying(); }, 200);
-    EXPECT_EQ(generator->SpawnIndex(), 3);
+    EXPECT_EQ(generator->SpawnIndex(), 4);
+    EXPECT_TRUE(WasLogged("the stage generator's doll has no path 18: it is left out"));
     std::vector<std::string> flown;
     for (const EnemyBase* enemy : FindAllOfType<EnemyBase>())
         flown.push_back(enemy->gameObject.name);
@@ -560,7 +668,15 @@ TEST_F(EditorToolsTest, AStoredListPlaysEveryKindAsItsOwnAndOnlyOnce)
 
     Click("Generated Load and play");
     RunFrames(80);
-    EXPECT_EQ(generator->SpawnIndex(), 3) << "the count is where the last list ended";
+    EXPECT_EQ(generator->SpawnIndex(), 4) << "the count is where the last list ended";
+    EXPECT_EQ(Find<Label>("Enemy message")->text,
+              "nothing plays: play goes on at entry 4, past the list's 4; open the scene again");
+
+    // A longer list plays only what lies past that count, and says so.
+    Store("StageInfoXML/NewStage.xml", StageContainer{std::vector<StageInfo>(6)}.ToXml());
+    Click("Generated Load and play");
+    EXPECT_EQ(Find<Label>("Enemy message")->text,
+              "the generated stage plays from entry 4 of 6, where the last play ended");
 }
 
 TEST_F(EditorToolsTest, TheMoverViewFliesOneDollAndReportsWhatItCannotDo)
@@ -576,9 +692,18 @@ TEST_F(EditorToolsTest, TheMoverViewFliesOneDollAndReportsWhatItCannotDo)
     ASSERT_EQ(flying.size(), 1);
     EXPECT_EQ(flying[0]->gameObject.GetComponentsInChildren<EnemyMovePattern>().size(), 2)
         << "each flight adds an idle mover";
-    Fill("Generated path", "four");
-    Click("Generated Fly");
-    EXPECT_TRUE(WasLogged("path: \"four\" is not a whole number"));
+    for (const auto& [path, reason] : {std::pair{"four", "path: \"four\" is not a whole number"},
+                                       {"18", "path: 18 is outside 0 to 17"},
+                                       {"-1", "path: -1 is outside 0 to 17"}}) {
+        Fill("Generated path", path);
+        Click("Generated Fly");
+        EXPECT_THAT(Find<Label>("Enemy message")->text, HasSubstr(reason));
+    }
+    RunFrames(10);
+    EXPECT_EQ(EnemyCount(), 1);
+    generator->SpawnEnemy(99);
+    EXPECT_TRUE(WasLogged("the stage generator has no path 99 for a doll: paths are 0 to 17"));
+    EXPECT_EQ(EnemyCount(), 1);
 }
 
 using SpawnerTest = StageTest;

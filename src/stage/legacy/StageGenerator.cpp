@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "stage/enemies/EnemyPaths.h"
 #include "stage/legacy/EnemyMovePattern.h"
 #include "stage/tools/ToolDocuments.h"
 
@@ -17,6 +18,11 @@ constexpr int kMidPaths = 4;
 // The zaco paths of groups 3 to 6, and the second paths that those groups may bring.
 constexpr int kFixedPaths[] = {14, 15, 16, 17};
 constexpr int kFixedSecondPaths[] = {16, 17, 14, 15};
+
+bool IsZacoPath(int path)
+{
+    return path >= 0 && path < EnemyPaths::kZacoCount;
+}
 
 bool IsKnownKind(int kind)
 {
@@ -91,6 +97,11 @@ Ref<GameObject> StageGenerator::GetEnemy(int enemyType)
 void StageGenerator::SpawnEnemy(const StageInfo& info)
 {
     const bool isMiddle = info.EnemyType >= ENEMY_TYPE_TREE && info.EnemyType <= ENEMY_TYPE_HANNYA;
+    nextSpawnCount = info.NextSpawnTime;
+    if (!isMiddle && !IsZacoPath(info.MovePattern)) {
+        Log::Warning("the stage generator's doll has no path {}: it is left out", info.MovePattern);
+        return;
+    }
     const Ref<GameObject> enemy = GetEnemy(isMiddle ? info.EnemyType : ENEMY_TYPE_DOLL);
     const Ref<EnemyMovePattern> mover = enemy ? enemy->GetComponent<EnemyMovePattern>() : nullptr;
     if (mover) {
@@ -102,11 +113,16 @@ void StageGenerator::SpawnEnemy(const StageInfo& info)
     } else {
         Log::Warning("the stage generator has no enemy of kind {} to spawn", info.EnemyType);
     }
-    nextSpawnCount = info.NextSpawnTime;
 }
 
 void StageGenerator::SpawnEnemy(int index)
 {
+    // A doll with no path would never show, yet count as an enemy on the field.
+    if (!IsZacoPath(index)) {
+        Log::Warning("the stage generator has no path {} for a doll: paths are 0 to {}", index,
+                     EnemyPaths::kZacoCount - 1);
+        return;
+    }
     const Ref<GameObject> doll = GetEnemy(ENEMY_TYPE_DOLL);
     if (!doll) {
         Log::Warning("the stage generator has no doll to spawn");

@@ -38,8 +38,8 @@ struct ToolMessage {
     void Say(Log::Level level, std::string text);
     // Shows a line that has been logged already, in other words.
     void Show(std::string text);
-    // Runs `step` and shows the last warning or error that it logged, or `done` if it logged none.
-    void ShowWhatIsLogged(const std::function<void()>& step, const std::function<std::string()>& done);
+    // Runs `step` and shows the last warning or error that it logged; false if it logged none.
+    bool ShowWhatIsLogged(const std::function<void()>& step);
 };
 
 } // namespace lf

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "stage/enemies/EnemyPaths.h"
 #include "stage/legacy/StageGenerator.h"
 #include "stage/tools/ToolInputs.h"
 
@@ -27,20 +28,31 @@ void ToolMoverView::StartButton()
         return;
     int path = 0;
     try {
-        path = ReadWholeNumber(*movePattern, "path");
+        path = ReadWholeNumber(*movePattern, "path", 0, EnemyPaths::kZacoCount - 1);
     } catch (const std::exception& error) {
         m_message.Refuse("no doll flies: {}", error.what());
         return;
     }
-    m_message.ShowWhatIsLogged([&] { generator->SpawnEnemy(path); },
-                               [&] { return fmt::format("a doll flies on path {}", path); });
+    if (!m_message.ShowWhatIsLogged([&] { generator->SpawnEnemy(path); }))
+        m_message.Done("a doll flies on path {}", path);
 }
 
 void ToolMoverView::LoadStage()
 {
-    if (HasGenerator())
-        m_message.ShowWhatIsLogged([&] { generator->LoadData(); },
-                                   [] { return std::string("the generated stage plays"); });
+    if (!HasGenerator() || m_message.ShowWhatIsLogged([&] { generator->LoadData(); }))
+        return;
+    // Play goes on from where the last list stopped, which may be past the end of this one.
+    const int count = static_cast<int>(generator->PlayingData().StageInfos.size());
+    const int from = generator->SpawnIndex();
+    if (from >= count) {
+        m_message.Refuse("nothing plays: play goes on at entry {}, past the list's {}; open the scene again",
+                         from, count);
+    } else if (from > 0) {
+        m_message.Done("the generated stage plays from entry {} of {}, where the last play ended", from,
+                       count);
+    } else {
+        m_message.Done("the generated stage plays: {} entries", count);
+    }
 }
 
 void ToolMoverView::GenerateStage()
@@ -64,15 +76,13 @@ void ToolMoverView::GenerateStage()
         m_message.Refuse("turn on at least one kind of middle enemy to generate a stage");
         return;
     }
-    m_message.ShowWhatIsLogged(
-        [&] {
-            generator->SetEnemyList(chosen);
-            generator->GenerateStage();
-        },
-        [&] {
-            return fmt::format("a stage of {} entries is generated and stored",
-                               generator->GeneratedData().StageInfos.size());
-        });
+    const bool isRefused = m_message.ShowWhatIsLogged([&] {
+        generator->SetEnemyList(chosen);
+        generator->GenerateStage();
+    });
+    if (!isRefused)
+        m_message.Done("a stage of {} entries is generated and stored",
+                       generator->GeneratedData().StageInfos.size());
 }
 
 } // namespace lf
