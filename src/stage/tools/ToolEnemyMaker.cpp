@@ -122,15 +122,11 @@ void ToolEnemyMaker::GetFieldData()
     checked.EnemySoul = soul;
     checked.WaitAttackFrame = wait;
     checked.enemySize = size;
-    const auto caption = [](std::string_view element) {
-        constexpr std::pair<std::string_view, const char*> kCaptions[] = {
-            {"EnemyHP", "hp"}, {"EnemySoul", "souls"}, {"WaitAttackFrame", "wait"}, {"enemySize", "size"}};
-        const auto* found =
-            std::ranges::find(kCaptions, element, &std::pair<std::string_view, const char*>::first);
-        return fmt::format("{}:", found != std::end(kCaptions) ? found->second : element);
-    };
-    if (const std::optional<std::string> problem = checked.OutOfBounds(caption))
-        throw std::invalid_argument(*problem);
+    if (const std::optional<std::string> problem = checked.OutOfBounds()) {
+        throw std::invalid_argument(InCaptions(
+            *problem,
+            {{"EnemyHP", "hp"}, {"EnemySoul", "souls"}, {"WaitAttackFrame", "wait"}, {"enemySize", "size"}}));
+    }
 
     m_enemyName = ReadName(*m_inputEnemyName);
     m_enemyType = type;

@@ -90,6 +90,16 @@ std::string OutsideBounds(std::string_view fieldName, int value, int least, int 
     return fmt::format("{}: {} is outside {} to {}", fieldName, value, least, most);
 }
 
+std::string InCaptions(std::string reason, std::initializer_list<FieldCaption> captions)
+{
+    for (const auto& [element, caption] : captions) {
+        const std::string tag = fmt::format("<{}>", element);
+        for (std::size_t at = reason.find(tag); at != reason.npos; at = reason.find(tag, at + caption.size()))
+            reason.replace(at, tag.size(), fmt::format("{}:", caption));
+    }
+    return reason;
+}
+
 int ShowPageOf(const std::vector<Ref<GameObject>>& buttons, int page, int perPage)
 {
     const int count = static_cast<int>(buttons.size());

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,14 @@ std::string ReadName(const TextInput& input);
 
 // How a refusal names a value out of its bounds: "hp: -1 is outside 0 to 1000000".
 std::string OutsideBounds(std::string_view fieldName, int value, int least, int most);
+
+// The game's reasons name a field by its element, "<EnemyHP> -1 is outside …"; a screen names it by the
+// caption of its field, as above.
+struct FieldCaption {
+    std::string_view element;
+    std::string_view caption;
+};
+std::string InCaptions(std::string reason, std::initializer_list<FieldCaption> captions);
 
 // Shows only the entry buttons of one page of `perPage`, so that a list of any length fits the screen,
 // and returns that page, brought within the pages there are.

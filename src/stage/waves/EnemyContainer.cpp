@@ -32,14 +32,11 @@ void EnemyInfo::Clear()
     enemySize = 1;
 }
 
-std::optional<std::string> EnemyInfo::OutOfBounds(const FieldNamer& nameOf) const
+std::optional<std::string> EnemyInfo::OutOfBounds() const
 {
-    const auto name = [&](const char* element) {
-        return nameOf ? nameOf(element) : fmt::format("<{}>", element);
-    };
-    const auto count = [&](const char* element, int value, int most) -> std::optional<std::string> {
+    const auto count = [](const char* name, int value, int most) -> std::optional<std::string> {
         if (value < 0 || value > most)
-            return fmt::format("{} {} is outside 0 to {}", name(element), value, most);
+            return fmt::format("<{}> {} is outside 0 to {}", name, value, most);
         return std::nullopt;
     };
     if (auto problem = count("EnemyHP", EnemyHP, kMaxEnemyHP))
@@ -49,7 +46,7 @@ std::optional<std::string> EnemyInfo::OutOfBounds(const FieldNamer& nameOf) cons
     if (auto problem = count("WaitAttackFrame", WaitAttackFrame, kMaxWaitAttackFrame))
         return problem;
     if (!std::isfinite(enemySize) || enemySize < 0 || enemySize > kMaxEnemySize)
-        return fmt::format("{} {} is outside 0 to {}", name("enemySize"), enemySize, kMaxEnemySize);
+        return fmt::format("<enemySize> {} is outside 0 to {}", enemySize, kMaxEnemySize);
     return std::nullopt;
 }
 

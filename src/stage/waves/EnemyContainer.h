@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,10 +30,8 @@ struct EnemyInfo {
     // The values of a new entry in the editor.
     void Clear();
     // Why the game leaves this entry out though it reads (a count or size outside the bounds above,
-    // or a size that is not a number), or nothing when it plays. The reason names the field as
-    // `nameOf` gives it for the field's element, or by that element, "<EnemyHP>".
-    using FieldNamer = std::function<std::string(std::string_view element)>;
-    std::optional<std::string> OutOfBounds(const FieldNamer& nameOf = {}) const;
+    // or a size that is not a number), or nothing when it plays.
+    std::optional<std::string> OutOfBounds() const;
     bool operator==(const EnemyInfo&) const = default;
 };
 
