@@ -161,9 +161,8 @@ void ToolFieldMaker::FieldButtonClick(int index)
 }
 
 // Every field is read before any is kept, so a bad one leaves the values as they were, and a refusal
-// names a field by its caption on the screen. The game leaves
-// out a wave whose enemy its catalogue lacks, so the name is looked up in the catalogue that the enemy
-// editor edits, which ships with the lists.
+// names a field by its caption on the screen. The game leaves out a wave whose enemy its catalogue lacks,
+// so the name is looked up in the catalogue that the enemy editor edits, which ships with the lists.
 void ToolFieldMaker::GetFieldData()
 {
     const int count = ReadWholeNumber(*m_inputSpawnCount, "count");
