@@ -64,7 +64,10 @@ public:
     void StartDeadMotion();
     // Dead, and the fall is over.
     bool IsAwaitingContinue() const { return IsDead() && !isDeadMotion; }
+    // Falling under the one-hit rule with a life left: the fall's end brings the next life by itself.
+    bool IsFallingToNextLife() const;
     // With `isLifeTypeCountMode` it is the next life, which keeps the score; otherwise a fresh start.
+    // Either ends a fall that is still under way, so the rise has the ship to itself.
     void StartContinue(bool isLifeTypeCountMode);
 
     // The gauges and the skill key (HeroSoul.cpp).
@@ -143,6 +146,7 @@ private:
     float firstPosSpeed = 0;
     Vec3 heroPos{}; // where the fly-in, the fall and the rise put the ship
     bool isDeadMotion = false;
+    RoutineId m_deadMotion{};
     bool isContinueMotion = false;
     int deadFrame = 0;
     bool isSoulColAniEnd = false; // the "bomb" pose has yet to end

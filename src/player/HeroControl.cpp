@@ -84,7 +84,9 @@ void HeroControl::Awake()
     Input::PadConnected().Subscribe(*this, &HeroControl::OnControllerConnected);
     Input::PadDisconnected().Subscribe(*this, &HeroControl::OnControllerDisconnected);
     Input::PadDisconnecting().Subscribe(*this, &HeroControl::OnControllerPreDisconnect);
+    // Nobody listens yet, so this pauses nothing.
     m_externalControllerConnected = m_playerInput->PadCount() > 0;
+    m_isPadPlugged = m_playerInput->PluggedPadCount() > 0;
 }
 
 void HeroControl::Start()
@@ -192,28 +194,34 @@ void HeroControl::Vibrate(float motorLevel, float duration)
 
 void HeroControl::UpdateExternalControllerStatus(bool status)
 {
-    const bool hasChanged = std::exchange(m_externalControllerConnected, status) != status;
-    if (!hasChanged || !ExternalControllerConnectedStatusChange.HasSubscribers())
-        return;
-    ExternalControllerConnectedStatusChange.Raise(status);
-    if (!isEscape)
+    if (std::exchange(m_externalControllerConnected, status) != status)
+        ExternalControllerConnectedStatusChange.Raise(status);
+}
+
+void HeroControl::FollowPads()
+{
+    UpdateExternalControllerStatus(m_playerInput->PadCount() > 0);
+    const bool isPlugged = m_playerInput->PluggedPadCount() > 0;
+    const bool hasPlugChanged = std::exchange(m_isPadPlugged, isPlugged) != isPlugged;
+    if (hasPlugChanged && ExternalControllerConnectedStatusChange.HasSubscribers() && !isEscape)
         pauseTrigger = true;
 }
 
 void HeroControl::OnControllerConnected(const PadInfo& pad)
 {
     LogPad("was connected", pad);
-    InputPlayer& input = *m_playerInput;
-    input.ClearPadMaps();
-    input.LoadDefaultPadMaps();
-    UpdateExternalControllerStatus(true);
+    if (!pad.IsKeyboard()) {
+        InputPlayer& input = *m_playerInput;
+        input.ClearPadMaps();
+        input.LoadDefaultPadMaps();
+    }
+    FollowPads();
 }
 
 void HeroControl::OnControllerDisconnected(const PadInfo& pad)
 {
     LogPad("was disconnected", pad);
-    if (m_playerInput->PadCount() == 0)
-        UpdateExternalControllerStatus(false);
+    FollowPads();
 }
 
 void HeroControl::OnControllerPreDisconnect(const PadInfo& pad)

@@ -35,7 +35,7 @@ public:
     bool isZKeyDown = false;  // auto-fire is on
     bool shootPaused = false; // the game holds the player's fire
 
-    // Whether a pad is now connected to player 1. A change that somebody hears also pauses the game.
+    // Whether player 1 now plays by pad or keys rather than by touch, so that the menus show those controls.
     Event<bool> ExternalControllerConnectedStatusChange;
 
     bool GetLeftKey() const { return isLeftKeyDown; }
@@ -72,6 +72,7 @@ public:
     void ProcessMoveButton(bool isUp);
 
     bool IsExternalControllerConnected() const { return m_externalControllerConnected; }
+    // Tells the subscribers of a change.
     void UpdateExternalControllerStatus(bool status);
     void OnControllerConnected(const PadInfo& pad);
     void OnControllerDisconnected(const PadInfo& pad);
@@ -97,6 +98,9 @@ private:
     // Returns whether the taps make a skill press.
     bool ProcessTaps();
 
+    // Follows the pads and the keyboard. Only a pad plugged in or pulled out, with somebody to hear of it,
+    // pauses the game: the keyboard comes and goes whenever the player turns between keys and touch.
+    void FollowPads();
     void ProcessPauseKeys();
     void ProcessCursorKeys();
     void TogglePause();
@@ -127,8 +131,9 @@ private:
     bool keysReleased = true;
     int pauseState = kResume;
     int moveSceneState = kMoveSceneRestart;
-    int waitFrame = 0; // since the choice that changes the scene
-    bool m_externalControllerConnected = false;
+    int waitFrame = 0;                          // since the choice that changes the scene
+    bool m_externalControllerConnected = false; // a pad, or the keyboard
+    bool m_isPadPlugged = false;                // a pad, not the keyboard
     // The counters as the scene began with them; a restart puts them back.
     std::string m_restartHighScore, m_restartScore, m_restartScoreItemAll;
     int m_restartScoreItemCount = 0, m_restartLifeCount = 0, m_restartBombCount = 0;

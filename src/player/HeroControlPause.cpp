@@ -51,19 +51,20 @@ void HeroControl::ProcessPauseKeys()
 {
     const InputPlayer& input = *m_playerInput;
     // While player 2 fights on, a fallen player 1 rejoins with these keys, and a new pad is as good as
-    // one. Under a menu they are the menu's. They count only once the fall is over: the fall would go on
-    // moving a ship that had begun to rise. A key pressed during the fall is spent; a new pad is not a
-    // press, so it waits for the fall to end and brings him back then.
+    // one, at once, even in the middle of his fall. A fall to his next life brings him back by itself,
+    // keeping his score, which the keys would trade for fresh lives: a key pressed then is spent, and a
+    // new pad waits for the fall to end. Under the game-over form the keys are the menu's, whose continue
+    // brings both ships back.
     const bool isDownInCoop = m_coopHero && player->IsDead();
-    const bool isFalling = isDownInCoop && !player->IsAwaitingContinue();
-    const bool hasPadChanged = !isFalling && std::exchange(pauseTrigger, false);
+    const bool isFallingToNextLife = isDownInCoop && player->IsFallingToNextLife();
+    const bool hasPadChanged = !isFallingToNextLife && std::exchange(pauseTrigger, false);
     const bool isPausePressed = input.WasPressed(Action::Pause);
-    const bool areContinueKeys = isDownInCoop && !isEscape;
+    const bool areContinueKeys = isDownInCoop && !m_isGameOverPause;
     const bool wantsToRejoin = hasPadChanged || isPausePressed || input.WasPressed(Action::Enter);
     if (!areContinueKeys) {
         if (hasPadChanged || isPausePressed)
             TogglePause();
-    } else if (wantsToRejoin && player->IsAwaitingContinue()) {
+    } else if (wantsToRejoin && !isFallingToNextLife) {
         player->StartContinue(false);
     }
 

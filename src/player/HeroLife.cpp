@@ -12,6 +12,8 @@
 #include "player/ship/StoredScore.h"
 #include "scoring/ScoreUI.h"
 
+#include <utility>
+
 namespace lf {
 namespace {
 
@@ -56,7 +58,7 @@ void Hero::StartDeadMotion()
     Perish();
     EndStrongerShots();
     SetFireStart(false);
-    StartRoutine(ProcessDeadMotion());
+    m_deadMotion = StartRoutine(ProcessDeadMotion());
 }
 
 Routine Hero::ProcessDeadMotion()
@@ -76,8 +78,17 @@ Routine Hero::ProcessDeadMotion()
     }
 }
 
+bool Hero::IsFallingToNextLife() const
+{
+    return isDeadMotion && m_lifeTypeMode == EnvValue::LIFE_TYPE_COUNT && ingameUI->GetLifeCount() > 0;
+}
+
 void Hero::StartContinue(bool isLifeTypeCountMode)
 {
+    // The fall would go on pulling the ship down and away while it rises, and end in a second continue
+    // or a game over.
+    if (std::exchange(isDeadMotion, false))
+        StopRoutine(m_deadMotion);
     ingameUI->SetBombCount(EnvValue::BASE_BOMB_COUNT, false);
     if (!isLifeTypeCountMode) {
         ingameUI->SetLifeCount(EnvValue::BASE_LIFE_COUNT, false);

@@ -2,6 +2,7 @@
 #include "frontend/pause/PauseMenu.h"
 #include "player/coop/CoopZivuvirShoot.h"
 #include "player/shots/HomingShot.h"
+#include "scoring/ScoreUI.h"
 #include "support/ShipTest.h"
 
 namespace lf {
@@ -135,53 +136,40 @@ TEST_F(CoopTest, DeathEndsTheLeadInAndTheStrongerShots)
     }
 }
 
-TEST_F(CoopTest, EitherPlayerContinuesOnlyAfterTheFall)
+TEST_F(CoopTest, Player2ContinuesOnlyAfterItsFall)
 {
-    FlyTogether({{PrefKey::LIFECOUNT, 1}, {PrefKey::COOPLIFECOUNT, 1}});
-    const std::pair<Ref<Ship>, Key> players[] = {{partner, Key::Y}, {hero, Key::Enter}};
-    for (const auto& [ship, key] : players) {
-        ship == Ref<Ship>(hero) ? hero->Hit(kEnemyBullet) : partner->Hit(kEnemyBullet);
-        RunFrames(118);
-        Strike(key);
-        RunFrames(10);
-        EXPECT_TRUE(ship->IsDead());
-        EXPECT_FALSE(control->IsPaused());
-        Strike(key);
-        RunFrames(50);
-        EXPECT_FALSE(ship->IsDead());
-        EXPECT_NEAR(ship->transform.Position().y, -1.9f, 1e-3f);
-    }
-    EXPECT_EQ(hud->GetLifeCount(), 4);
+    FlyTogether({{PrefKey::COOPLIFECOUNT, 1}});
+    partner->Hit(kEnemyBullet);
+    RunFrames(118);
+    Strike(Key::Y);
+    RunFrames(10);
+    EXPECT_TRUE(partner->IsDead());
+    EXPECT_FALSE(control->IsPaused());
+    Strike(Key::Y);
+    RunFrames(50);
+    EXPECT_FALSE(partner->IsDead());
+    EXPECT_NEAR(partner->transform.Position().y, -1.9f, 1e-3f);
     EXPECT_EQ(hud->GetCoopLifeCount(), 4);
 }
 
-TEST_F(CoopTest, APadChangeBringsAFallenPlayer1BackOnceHisFallIsOver)
+TEST_F(CoopTest, APadChangeShowsALivePlayer1TheMenu)
+{
+    FlyTogether();
+    DisconnectPad();
+    RunFrames(2);
+    EXPECT_TRUE(control->IsPaused());
+}
+
+TEST_F(CoopTest, UnderThePauseFormPlayer1sKeysStillBringHimBack)
 {
     FlyTogether({{PrefKey::LIFECOUNT, 1}});
-    DisconnectPad();
-    RunFrames(2);
-    ASSERT_TRUE(control->IsPaused()) << "alive, he is shown the menu";
-    control->ProcessOkButton(HeroControl::kResume);
-
     hero->Hit(kEnemyBullet);
-    RunFrames(60);
-    ConnectPad();
-    RunFrames(2);
-    EXPECT_FALSE(control->IsPaused());
-    EXPECT_TRUE(hero->IsDead());
-    RunFrames(70);
-    EXPECT_FALSE(control->IsPaused());
-    EXPECT_FALSE(hero->IsDead()) << "a new pad during the fall brings him back once it is over";
-    RunFrames(50);
-    EXPECT_NEAR(hero->transform.Position().y, -1.9f, 1e-3f);
-
-    hud->SetLifeCount(0, false);
-    ASSERT_TRUE(hero->StartDeadSequence());
     RunFrames(130);
-    DisconnectPad();
-    RunFrames(2);
-    EXPECT_FALSE(control->IsPaused());
+    control->CoopPause();
+    RunFrames();
+    Strike(Key::Enter);
     EXPECT_FALSE(hero->IsDead());
+    EXPECT_FALSE(control->IsPaused()) << "the menu took the key as its resume";
     EXPECT_EQ(hud->GetLifeCount(), 4);
 }
 
@@ -200,6 +188,111 @@ TEST_F(CoopTest, WhenBothFallOneContinueBringsBothBack)
     EXPECT_FALSE(hero->IsDead());
     EXPECT_FALSE(partner->IsDead());
 }
+
+// How a fallen player 1 asks to come back.
+enum class Nudge { Enter, Pause, NewPad, PulledPad, Keyboard };
+
+struct FallCase {
+    const char* name;
+    int lifeType;
+    int lives; // before the fatal hit
+    Nudge nudge;
+    int framesIntoFall; // the fall lasts 122
+    bool isBackAtOnce;
+};
+
+void PrintTo(const FallCase& fall, std::ostream* out)
+{
+    *out << fall.name;
+}
+
+class CoopFallTest : public CoopTest, public testing::WithParamInterface<FallCase> {
+protected:
+    void Give(Nudge nudge)
+    {
+        switch (nudge) {
+        case Nudge::Enter:
+            Tap(Key::Enter);
+            break;
+        case Nudge::Pause:
+            Tap(Key::Escape);
+            break;
+        case Nudge::NewPad:
+            ConnectPad();
+            break;
+        case Nudge::PulledPad:
+            DisconnectPad();
+            break;
+        case Nudge::Keyboard:
+            Tap(Key::Left);
+            break;
+        }
+        RunFrames(2);
+    }
+};
+
+// Player 1 plays by touch, so that the new pad is his and the keyboard's coming is news; or by the pad
+// that he pulls out.
+TEST_P(CoopFallTest, Player1ComesBackAtOnceUnlessTheFallBringsHisNextLife)
+{
+    const FallCase& fall = GetParam();
+    EnvValue::IS_COOP_MODE = true;
+    if (fall.nudge == Nudge::PulledPad)
+        ConnectPad();
+    FlyByTouch({{PrefKey::LIFETYPEMODE, fall.lifeType}, {PrefKey::LIFECOUNT, fall.lives}});
+    const Ref<ScoreUI> score = Find<ScoreUI>("Score");
+    score->AddScore(700, false, false);
+    hero->Hit(kEnemyBullet);
+    RunFrames(fall.framesIntoFall);
+    Give(fall.nudge);
+
+    if (!fall.isBackAtOnce) {
+        EXPECT_TRUE(hero->IsDead());
+        const bool isNextLife = fall.lifeType == EnvValue::LIFE_TYPE_COUNT;
+        RunFrames(122 - fall.framesIntoFall);
+        EXPECT_EQ(hero->IsDead(), !isNextLife);
+        EXPECT_EQ(score->GetScore(), 700u);
+        EXPECT_EQ(control->IsPaused(), fall.nudge == Nudge::NewPad) << "the pad change waited for the fall";
+        return;
+    }
+    // The rise is the one after a whole fall: from the lane below the field, up to -1.9 in 46 frames, and
+    // then the ship is the player's again, where it is and as large as it was.
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_NEAR(hero->GetPosition().x, -3.18f, 1e-4f);
+    EXPECT_NEAR(hero->GetPosition().y, -6.4f, 1e-4f);
+    EXPECT_EQ(RunUntil([&] { return !hero->IsKeyStopped(); }), 46 - 1) << "the rise's first frame is over";
+    EXPECT_NEAR(hero->GetPosition().y, -1.9f, 1e-4f);
+    RunFrames(150);
+    EXPECT_NEAR(hero->GetPosition().y, -1.9f, 1e-4f);
+    EXPECT_EQ(hero->transform.Position().z, 0);
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_FALSE(control->IsPaused());
+    EXPECT_EQ(hud->GetLifeCount(), 4);
+    EXPECT_EQ(score->GetScore(), 0u);
+}
+
+constexpr int kHitPoints = EnvValue::LIFE_TYPE_HP;
+constexpr int kOneHit = EnvValue::LIFE_TYPE_COUNT;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Coop, CoopFallTest, testing::Values(
+    FallCase{"EnterMidFall", kHitPoints, 1, Nudge::Enter, 36, true},
+    FallCase{"PauseMidFall", kHitPoints, 1, Nudge::Pause, 36, true},
+    FallCase{"NewPadMidFall", kHitPoints, 1, Nudge::NewPad, 36, true},
+    FallCase{"EnterAtTheFallsLastFrame", kHitPoints, 1, Nudge::Enter, 120, true},
+    FallCase{"EnterAfterTheFall", kHitPoints, 1, Nudge::Enter, 130, true},
+    FallCase{"NewPadAfterTheFall", kHitPoints, 1, Nudge::NewPad, 130, true},
+    FallCase{"PulledPadMidFall", kHitPoints, 1, Nudge::PulledPad, 36, true},
+    // The keyboard's coming is no pad plugged in.
+    FallCase{"KeyboardMidFall", kHitPoints, 1, Nudge::Keyboard, 36, false},
+    FallCase{"KeyboardAfterTheFall", kHitPoints, 1, Nudge::Keyboard, 130, false},
+    // The fall's own continue keeps the score, which the key would give up for fresh lives.
+    FallCase{"EnterMidFallToTheNextLife", kOneHit, 2, Nudge::Enter, 36, false},
+    FallCase{"NewPadMidFallToTheNextLife", kOneHit, 2, Nudge::NewPad, 36, false},
+    // With no life left the fall leads to the game over, so the key is as good as its continue.
+    FallCase{"EnterMidFallToAGameOver", kOneHit, 1, Nudge::Enter, 36, true}
+), [](const testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace lf

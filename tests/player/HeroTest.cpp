@@ -364,6 +364,43 @@ TEST_F(HeroTest, APadChangePausesButWaitsForTheBossWarning)
     EXPECT_TRUE(control->IsPaused());
 }
 
+TEST_F(HeroTest, TurningBetweenKeysAndTouchOnlyChangesTheControlsShownAndBothAct)
+{
+    FlyByTouch();
+    FingerDown({0.5f, 0.5f});
+    RunFrames(3);
+    FingerMove({0.7f, 0.5f});
+    Press(Key::LeftShift);
+    RunFrames();
+    EXPECT_TRUE(control->IsExternalControllerConnected()) << "the menus show the keys";
+    EXPECT_FALSE(control->IsPaused());
+    EXPECT_TRUE(control->GetSlowMoveKey());
+    EXPECT_NEAR(TravelIn(6).x, Steering::kSlowSpeed * 6 / 60, 1e-4f) << "the drag steers at the slow pace";
+
+    FingerUp({0.7f, 0.5f});
+    Release(Key::LeftShift);
+    RunFrames(2);
+    TapAt({0.5f, 0.5f});
+    RunFrames(2);
+    EXPECT_FALSE(control->IsExternalControllerConnected()) << "the menus show the touch controls";
+    EXPECT_FALSE(control->IsPaused());
+}
+
+TEST_F(HeroTest, APadPluggedInOrPulledOutPausesWhileKeysAreInUseToo)
+{
+    FlyByTouch();
+    Strike(Key::Up);
+    ASSERT_FALSE(control->IsPaused());
+    for (const bool isPlugging : {true, false}) {
+        isPlugging ? ConnectPad() : DisconnectPad();
+        RunFrames(2);
+        EXPECT_TRUE(control->IsPaused()) << isPlugging;
+        EXPECT_TRUE(control->IsExternalControllerConnected()) << isPlugging;
+        control->ProcessOkButton(HeroControl::kResume);
+        RunFrames();
+    }
+}
+
 TEST_F(HeroTest, RestartPutsBackWhatTheStageBeganWith)
 {
     settings.SetString(PrefKey::SCORE, "1200");

@@ -14,7 +14,7 @@ constexpr Key kKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Z, Key:
 
 void Monkey::BeforeFrame(Engine& engine, int /*frame*/)
 {
-    // Every change between keys and fingers pauses the game, so it stays with one for a while.
+    // Like a player, it stays with keys or with fingers for a while.
     if (OnceIn(900))
         m_prefersFingers = !m_prefersFingers;
     if (m_prefersFingers)

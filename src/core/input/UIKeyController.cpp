@@ -84,8 +84,10 @@ void UIKeyController::UpdateExternalControllerStatus(bool status)
 void UIKeyController::OnControllerConnected(const PadInfo& pad)
 {
     LogPad("A controller was connected!", pad);
-    Player().ClearPadMaps();
-    Player().LoadDefaultPadMaps();
+    if (!pad.IsKeyboard()) {
+        Player().ClearPadMaps();
+        Player().LoadDefaultPadMaps();
+    }
     UpdateExternalControllerStatus(true);
 }
 

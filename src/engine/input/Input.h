@@ -27,7 +27,8 @@ std::string_view TypedText();
 std::span<const Touch> Touches();
 
 // Notices about the pads of both players. The pad is already counted in `PadConnected`, still counted
-// in `PadDisconnecting`, and gone in `PadDisconnected`.
+// in `PadDisconnecting`, and gone in `PadDisconnected`. The keyboard (`PadInfo::IsKeyboard`) comes with
+// a key press and goes with a touch or click, which says only what the player now uses.
 Event<const PadInfo&>& PadConnected();
 Event<const PadInfo&>& PadDisconnecting();
 Event<const PadInfo&>& PadDisconnected();

@@ -6,6 +6,12 @@
 
 namespace lf {
 
+int InputPlayer::PluggedPadCount() const
+{
+    return static_cast<int>(
+        std::ranges::count_if(m_pads, [](const Pad& pad) { return !pad.info.IsKeyboard(); }));
+}
+
 std::vector<std::string> InputPlayer::PadNames() const
 {
     std::vector<std::string> names;
@@ -25,7 +31,7 @@ std::vector<PadInfo> InputPlayer::Pads() const
 void InputPlayer::Vibrate(float level, float seconds) const
 {
     for (const Pad& pad : m_pads) {
-        if (pad.info.id != InputSystem::kKeyboardPad)
+        if (!pad.info.IsKeyboard())
             InputSystem::Current().vibration.Raise(pad.info.id, std::clamp(level, 0.0f, 1.0f), seconds);
     }
 }

@@ -13,9 +13,14 @@ namespace lf {
 inline constexpr int kPlayerCount = 2;
 
 struct PadInfo {
+    static constexpr int kKeyboardId = -1;
+
     int id = 0;
     std::string name;
     std::string type; // "Joystick" or "Keyboard"
+
+    // The keyboard's coming and going only tells which controls to show: it is never plugged in or out.
+    bool IsKeyboard() const { return id == kKeyboardId; }
 };
 
 // The actions and axes of one player, gathered from all the devices that are theirs.
@@ -28,7 +33,10 @@ public:
     bool WasAnyPressed() const { return m_actions.WasAnyPressed(); }
     float GetAxis(Axis axis) const { return m_axes[static_cast<int>(axis)]; }
 
+    // The keyboard, while it counts, is one of them.
     int PadCount() const { return static_cast<int>(m_pads.size()); }
+    // Those that are plugged in, without the keyboard.
+    int PluggedPadCount() const;
     std::vector<std::string> PadNames() const;
     std::vector<PadInfo> Pads() const;
 

@@ -116,11 +116,8 @@ bool InputSystem::Apply(const FingerEvent& event)
 
 bool InputSystem::Apply(const PadConnectEvent& event)
 {
-    const auto countRealPads = [](const InputPlayer& player) {
-        return std::ranges::count_if(player.m_pads,
-                                     [](const Pad& pad) { return pad.info.id != kKeyboardPad; });
-    };
-    Connect(*std::ranges::min_element(m_players, {}, countRealPads), {event.pad, event.name, "Joystick"});
+    Connect(*std::ranges::min_element(m_players, {}, &InputPlayer::PluggedPadCount),
+            {event.pad, event.name, "Joystick"});
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace lf {
 class InputSystem {
 public:
     using KeySet = ButtonSet<Key, 512>;
-    static constexpr int kKeyboardPad = -1;
+    static constexpr int kKeyboardPad = PadInfo::kKeyboardId;
 
     // The one that the engine owns.
     static InputSystem& Current();

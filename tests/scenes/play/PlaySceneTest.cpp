@@ -76,8 +76,8 @@ TEST(PlayScriptTest, TheScriptsPlayOutAsTheySay)
              return fmt::format("mode {} bombs {}{}", frame.at("hero").at("mode").get<int>(),
                                 frame.at("bombs").get<int>(), Paused(frame));
          },
-         {"mode 0 bombs 4 paused", "mode 0 bombs 4", "mode 0 bombs 3", "mode 0 bombs 3 paused",
-          "mode 0 bombs 3", "mode 1 bombs 3", "mode 2 bombs 2", "mode 2 bombs 1"}},
+         {"mode 0 bombs 4", "mode 0 bombs 3", "mode 0 bombs 3 paused", "mode 0 bombs 3", "mode 1 bombs 3",
+          "mode 2 bombs 2", "mode 2 bombs 1"}},
         {"hit-and-continue.txt",
          {.ints = {{PrefKey::LIFECOUNT, 1}}, .frames = 1500},
          [](const nlohmann::json& frame) {
