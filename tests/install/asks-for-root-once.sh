@@ -31,7 +31,7 @@ done > "$work/dpkg/status"
 
 # A command path without sudo, and a user other than root.
 mkdir "$work/bin"
-for command in awk bash cat dirname dpkg-query env grep sed tr; do
+for command in awk bash dirname dpkg-query env grep sed tr; do
     ln -s "$(command -v "$command")" "$work/bin/$command"
 done
 chmod -R a+rX "$work"
@@ -58,10 +58,10 @@ command=$(cat "$work/play.command")
 [[ $(cat "$work/test.command") == "$command" ]] ||
     fail "scripts/test prints another command: $(cat "$work/test.command"), after scripts/play's $command"
 for package in "${for_game[@]}" "${for_tests[@]}"; do
-    named=false
-    [[ " $command " != *" $package "* ]] || named=true
-    is_lacking=false
+    is_named=false is_lacking=false
+    [[ " $command " != *" $package "* ]] || is_named=true
     [[ " ${lacking[*]} " != *" $package "* ]] || is_lacking=true
-    [[ $named == "$is_lacking" ]] || fail "the command names $package, missing: $is_lacking: $command"
+    [[ $is_named == true || $is_lacking == false ]] || fail "the command does not install $package: $command"
+    [[ $is_named == false || $is_lacking == true ]] || fail "the command installs $package again: $command"
 done
 echo "both print: $command"
