@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
-pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile alsa)
 pkg_check_modules(Synth REQUIRED IMPORTED_TARGET fluidsynth)
 find_library(CSV_LIBRARY csv REQUIRED)
 

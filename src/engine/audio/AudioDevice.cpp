@@ -7,10 +7,42 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace lf {
+namespace {
+
+// Without a sound card ALSA and OpenAL Soft tell, line after line, of each step that failed, where the
+// game says in one line that it is silent. Their own words are printed only with the whole log.
+class QuietSoundLibraries {
+public:
+    QuietSoundLibraries() : m_isQuiet(!Log::IsPrinted(Log::Level::Debug))
+    {
+        if (!m_isQuiet)
+            return;
+        // OpenAL Soft reads its level once, at its first call, so its later complaints go too. A level
+        // that the player set stands.
+        setenv("ALSOFT_LOGLEVEL", "0", false);
+        snd_lib_error_set_handler(&Ignore);
+    }
+    ~QuietSoundLibraries()
+    {
+        if (m_isQuiet)
+            snd_lib_error_set_handler(nullptr); // ALSA's own again, for what goes wrong while playing
+    }
+    QuietSoundLibraries(const QuietSoundLibraries&) = delete;
+    QuietSoundLibraries& operator=(const QuietSoundLibraries&) = delete;
+
+private:
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    bool m_isQuiet;
+};
+
+} // namespace
 
 class AudioDevice::Backend {
 public:
@@ -27,6 +59,7 @@ public:
         static constexpr ALCint kPlainMix[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
 
         const bool isLoopback = output == AudioOutput::Loopback;
+        const QuietSoundLibraries quiet;
         m_device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (m_device)
             m_context = alcCreateContext(m_device, isLoopback ? kLoopbackFormat : kPlainMix);

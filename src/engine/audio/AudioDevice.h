@@ -10,7 +10,7 @@ class Voice;
 
 enum class AudioOutput {
     None,
-    Speakers, // falls back to `None`, with a warning, when the machine has none
+    Speakers, // falls back to `None`, with one warning, when the machine has none
     Loopback, // mixes only when `Render` asks
 };
 

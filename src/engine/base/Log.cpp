@@ -42,6 +42,11 @@ void SetLevel(Level level)
     g_printedLevel = level;
 }
 
+bool IsPrinted(Level level)
+{
+    return level >= g_printedLevel;
+}
+
 Listener::Listener(Callback callback) : m_callback(std::move(callback))
 {
     g_listeners.push_back(&m_callback);

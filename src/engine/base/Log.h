@@ -39,6 +39,7 @@ void Error(fmt::format_string<Args...> format, Args&&... args)
 
 // Lines below this level are not printed; the default is `Warning`.
 void SetLevel(Level level);
+bool IsPrinted(Level level);
 
 // Hears every line, printed or not, for as long as it lives.
 class Listener {

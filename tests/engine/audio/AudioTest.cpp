@@ -2,6 +2,8 @@
 #include "engine/audio/AudioSource.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -110,6 +112,32 @@ TEST(AudioDeviceDeathTest, WithoutADeviceTheGamePlaysOnSilently)
         return source.IsPlaying();
     };
     EXPECT_EXIT(std::exit(play() ? 0 : 1), testing::ExitedWithCode(0), "no sound device");
+}
+
+// On a machine without a sound card ALSA and OpenAL Soft tell of every step that failed. A player sees
+// only the game's own line; the whole log has theirs too. The machine is made soundless whatever it
+// has: its ALSA configuration names no device.
+TEST(AudioDeviceDeathTest, WithoutADeviceOnlyTheWholeLogHasTheSoundLibrariesWords)
+{
+    using testing::HasSubstr;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::pair<Log::Level, testing::Matcher<const std::string&>> cases[] = {
+        {Log::Level::Warning,
+         testing::Eq(std::string("warning: there is no sound device, so the game is silent\n"))},
+        {Log::Level::Debug, testing::AllOf(HasSubstr("ALSA lib "), HasSubstr("AL lib: "),
+                                           HasSubstr("there is no sound device"))},
+    };
+    for (const auto& [printed, said] : cases) {
+        const auto start = [printed] {
+            setenv("ALSOFT_DRIVERS", "alsa", true);
+            setenv("ALSA_CONFIG_PATH", "/dev/null", true);
+            unsetenv("ALSOFT_LOGLEVEL");
+            Log::SetLevel(printed);
+            const Engine engine({.audio = AudioOutput::Speakers});
+        };
+        EXPECT_EXIT((start(), std::exit(0)), testing::ExitedWithCode(0), said)
+            << "printing from level " << static_cast<int>(printed);
+    }
 }
 
 // The parameter says whether the clip is streamed.
