@@ -84,6 +84,14 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
     return value ? *value : std::string(fallback);
 }
 
+std::vector<std::string> Settings::Keys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : m_values)
+        keys.push_back(key);
+    return keys;
+}
+
 void Settings::SetFloat(std::string_view key, float value)
 {
     Set(key, std::isfinite(value) ? value : 0.0f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace lf {
 
@@ -30,6 +31,7 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const { return m_values.contains(key); }
+    std::vector<std::string> Keys() const;
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     // Infinities and NaN are stored as 0.
