@@ -10,9 +10,9 @@ namespace lf {
 // Reading and writing throw a `std::system_error` that names the file.
 
 std::string ReadFile(const std::string& path);
-// Makes missing folders. Whenever the program stops, the file is either the old one or the new one,
-// whole; once this returns, it is the new one. Returns why its folder could not be synced, if it could
-// not: the new file is in place then, but a crash of the machine may still bring the old one back.
+// Makes missing folders. Whenever the program or the machine stops, the file is either the old one or
+// the new one, whole; once this returns, it is the new one, unless it returns why the folder could not
+// be synced: the new file is in place then, but a crash of the machine may still bring the old one back.
 std::error_code WriteFileAtomically(const std::string& path, std::string_view content);
 // Removes, as far as it can, the drafts that writes of this file left when their program was stopped
 // halfway. A draft of another program that is still running is kept: it may be writing it now. Returns
