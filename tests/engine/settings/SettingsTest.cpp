@@ -35,7 +35,7 @@ protected:
     const std::string path = engine.storeFolder.PathOf("own/settings.json");
 };
 
-// Gives a folder of the store other rights while it lives, the same to everyone but its owner: by
+// Gives a folder of the store the rights `mode` while it lives, its owner's the same as everyone's: by
 // default, to read and enter it but not to write into it. Root may do anything anywhere, so it is nobody
 // meanwhile, and the store is opened to everyone.
 class WriteProtection {
@@ -182,7 +182,7 @@ TEST_F(SettingsTest, AFileThatCannotBeLookedForIsNeverTakenForNone)
     };
     const Case cases[] = {
         {"a folder that cannot be entered", [&] { WriteFileAtomically(path, kept); }, 0, "Permission denied"},
-        {"a link to itself", [&] { std::filesystem::create_symlink("settings.json", path); }, 0755,
+        {"a link to itself", [&] { std::filesystem::create_symlink("settings.json", path); }, 0555,
          "Too many levels of symbolic links"},
     };
     for (const Case& test : cases) {
