@@ -196,7 +196,7 @@ bool Settings::MoveUnusableFileAside()
         return false;
     }
     if (error)
-        Log::Warning("cannot use {} ({}), which is no longer there", m_path, *m_unusableFileReason);
+        Log::Warning("cannot use {} ({}), which is not there now", m_path, *m_unusableFileReason);
     else
         Log::Warning("cannot use {} ({}); it is kept as {}", m_path, *m_unusableFileReason, aside);
     m_unusableFileReason.reset();
