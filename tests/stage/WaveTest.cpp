@@ -146,6 +146,9 @@ TEST_F(WaveTest, BadEntriesAreReportedAndSkipped)
     EXPECT_TRUE(TakeError("\"Enemies\", entry 2: the name is empty"));
     EXPECT_TRUE(TakeError("\"Enemies\", entry 3: the name \"Doll\" is repeated"));
     EXPECT_TRUE(TakeError("\"StageField\", entry 0: \"Dragon\" is not in the catalogue"));
+    // The same data again, as a stage's driver loads what its player loaded when it started, says nothing
+    // new.
+    player->RestartField(2, 0);
     RunFrames(10);
     EXPECT_TRUE(player->IsEndSpawn());
     ASSERT_EQ(EnemyCount(), 1);
@@ -193,6 +196,41 @@ TEST_F(WaveTest, AnEnemyNoStageCanMeanIsReportedAndLeftOut)
     player->RestartField(2, 0);
     EXPECT_TRUE(TakeError("\"Enemies\" cannot be read: entry 0: <enemySize> cannot hold \"nan\""));
     EXPECT_TRUE(TakeError("is not in the catalogue"));
+}
+
+TEST_F(WaveTest, AWaveNoStageCanMeanIsReportedAndLeftOut)
+{
+    // Each would hold the list for days, or for ever; a partner is left out as well.
+    std::vector waves{Wave("Doll", 2147483647, 0),
+                      Wave("Doll", -1, 0),
+                      Wave("Doll", 1, SEFieldInfo::kMaxWaitFrame + 1),
+                      Wave("Doll", 1, 0, 2147483647),
+                      Wave("Doll", 1, 0),
+                      Wave("Goblin", SEFieldInfo::kMaxSpawnCount + 1, 0)};
+    waves[4].IsSameTimeSpawn = true;
+    // A wave at every bound still plays.
+    waves.push_back(Wave("Goblin", 1, SEFieldInfo::kMaxWaitFrame, SEFieldInfo::kMaxNextSpawnFrame));
+    waves.push_back(Wave("Doll", SEFieldInfo::kMaxSpawnCount, 0));
+    Play(waves);
+    const std::pair<int, std::string> kProblems[] = {
+        {0, "<SpawnCount> 2147483647 is outside 0 to 100"},
+        {1, "<SpawnCount> -1 is outside 0 to 100"},
+        {2, "<WaitFrame> 601 is outside 0 to 600"},
+        {3, "<NextSpawnFrame> 2147483647 is outside 0 to 3600"},
+        {5, "<SpawnCount> 101 is outside 0 to 100"},
+    };
+    for (const auto& [entry, problem] : kProblems)
+        EXPECT_TRUE(TakeError(
+            fmt::format("\"StageField\", entry {} (\"{}\"): {}", entry, waves[entry].EnemyName, problem)));
+
+    RunFrames(10);
+    ASSERT_EQ(EnemyCount(), 1);
+    EXPECT_EQ(FindOfType<EnemyBase>()->gameObject.name, "doll");
+    // The waves at the bounds are played whole; the others take no more than a frame each.
+    const int frames = 10 + RunUntil([&] { return player->IsEndSpawn(); });
+    EXPECT_NEAR(frames,
+                SEFieldInfo::kMaxWaitFrame + SEFieldInfo::kMaxNextSpawnFrame + SEFieldInfo::kMaxSpawnCount,
+                10);
 }
 
 TEST_F(WaveTest, AShortOrUnreadableListIsReportedAndEnds)

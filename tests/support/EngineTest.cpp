@@ -66,6 +66,11 @@ bool EngineTest::WasLogged(std::string_view text) const
     return std::ranges::any_of(m_log.lines, Containing(text));
 }
 
+int EngineTest::TimesLogged(std::string_view text) const
+{
+    return static_cast<int>(std::ranges::count_if(m_log.lines, Containing(text)));
+}
+
 bool EngineTest::TakeError(std::string_view text)
 {
     return std::erase_if(m_log.unclaimedErrors, Containing(text)) > 0;

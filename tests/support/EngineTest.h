@@ -42,6 +42,8 @@ protected:
 
     // Whether a line of any level has contained `text`.
     bool WasLogged(std::string_view text) const;
+    // How many lines of any level have contained `text`.
+    int TimesLogged(std::string_view text) const;
     // Claims the errors so far that contain `text`; false if there is none.
     [[nodiscard]] bool TakeError(std::string_view text);
 

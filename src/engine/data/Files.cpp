@@ -43,17 +43,18 @@ std::string DraftOf(const std::string& path, pid_t writer)
 }
 
 // The rename is only lasting once the folder that holds the name is on the disk too. Some file systems
-// cannot sync a folder; they keep the order of their changes by themselves.
-bool SyncFolder(const std::string& folder)
+// cannot sync a folder; they keep the order of their changes by themselves. A folder that may be written
+// but not read cannot be opened to be synced at all.
+std::error_code SyncFolder(const std::string& folder)
 {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return false;
-    const bool isSynced = fsync(descriptor) == 0 || errno == EINVAL;
-    const int code = errno; // for the message of a failure
+        return {errno, std::generic_category()};
+    std::error_code error;
+    if (fsync(descriptor) != 0 && errno != EINVAL)
+        error.assign(errno, std::generic_category());
     close(descriptor);
-    errno = code;
-    return isSynced;
+    return error;
 }
 
 bool IsAnotherRunningProgram(pid_t process)
@@ -78,11 +79,14 @@ std::string ReadFile(const std::string& path)
     return content;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view content)
+std::error_code WriteFileAtomically(const std::string& path, std::string_view content)
 {
-    // A folder that cannot be made shows up as a failure to write.
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    if (const std::filesystem::path folder = std::filesystem::path(path).parent_path(); !folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error)
+            throw std::system_error(error, fmt::format("cannot write {}", path));
+    }
 
     const std::string draft = DraftOf(path, getpid());
     if (!WriteThroughToDisk(draft, content) || std::rename(draft.c_str(), path.c_str()) != 0) {
@@ -90,16 +94,17 @@ void WriteFileAtomically(const std::string& path, std::string_view content)
         std::remove(draft.c_str());
         throw error;
     }
-    if (!SyncFolder(FolderOf(path)))
-        throw LastError("write", path);
+    return SyncFolder(FolderOf(path));
 }
 
-void RemoveLeftoverDrafts(const std::string& path)
+std::optional<std::system_error> RemoveLeftoverDrafts(const std::string& path)
 {
     namespace fs = std::filesystem;
     const std::string file = fs::path(path).filename().string();
+    const std::string folder = FolderOf(path);
+    std::optional<std::system_error> problem;
     std::error_code error;
-    for (fs::directory_iterator entry(FolderOf(path), error); !error && entry != fs::directory_iterator();
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         if (!name.starts_with(file + '.'))
@@ -108,10 +113,20 @@ void RemoveLeftoverDrafts(const std::string& path)
         std::from_chars(name.data() + file.size() + 1, name.data() + name.size(), writer);
         // Only a name that a write of this file makes; anything else in the folder is not ours.
         if (writer > 0 && name == DraftOf(file, writer) && !IsAnotherRunningProgram(writer)) {
-            std::error_code ignored;
-            fs::remove(entry->path(), ignored);
+            std::error_code removal;
+            fs::remove(entry->path(), removal);
+            if (removal && !IsNotFound(removal) && !problem)
+                problem.emplace(removal, fmt::format("cannot remove {}", entry->path().string()));
         }
     }
+    if (error && !IsNotFound(error))
+        return std::system_error(error, fmt::format("cannot look through {}", folder));
+    return problem;
+}
+
+bool IsNotFound(const std::error_code& error)
+{
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
 TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / "lanternfall-XXXXXX")

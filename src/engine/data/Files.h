@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace lf {
 
@@ -9,11 +11,18 @@ namespace lf {
 
 std::string ReadFile(const std::string& path);
 // Makes missing folders. Whenever the program or the machine stops, the file is either the old one or
-// the new one, whole; once this returns, it is the new one.
-void WriteFileAtomically(const std::string& path, std::string_view content);
+// the new one, whole; once this returns, it is the new one, unless it returns why the folder could not
+// be synced: the new file is in place then, but a crash of the machine may still bring the old one back.
+std::error_code WriteFileAtomically(const std::string& path, std::string_view content);
 // Removes, as far as it can, the drafts that writes of this file left when their program was stopped
-// halfway. A draft of another program that is still running is kept: it may be writing it now.
-void RemoveLeftoverDrafts(const std::string& path);
+// halfway. A draft of another program that is still running is kept: it may be writing it now. Returns
+// what kept it from looking through the folder or from removing a draft, if anything did; a folder that
+// is not there holds no drafts.
+std::optional<std::system_error> RemoveLeftoverDrafts(const std::string& path);
+
+// Whether an error says no more than that there is no such file: it, or a folder on its way, is
+// missing, or a file stands where a folder should. Every other error leaves open what is there.
+bool IsNotFound(const std::error_code& error);
 
 // A new, empty folder that is removed with everything in it.
 class TemporaryFolder {

@@ -8,6 +8,18 @@
 
 namespace lf {
 
+LocalGameServices::LocalGameServices(std::string scoresPath) : m_bestScores(std::move(scoresPath))
+{
+    // Such a best would count as none, and the next score would be saved over it.
+    std::string reasons;
+    for (const std::string& id : m_bestScores.Keys()) {
+        if (!BestScore(id))
+            reasons += fmt::format("{}\"{}\" is no score", reasons.empty() ? "" : "; ", id);
+    }
+    if (!reasons.empty())
+        m_bestScores.SetFileAside(reasons);
+}
+
 // A request takes effect at once and only its answer waits, so a score reported in the last frame
 // before quitting is still kept.
 

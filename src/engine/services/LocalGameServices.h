@@ -5,10 +5,11 @@
 
 namespace lf {
 
-// Game services with no network: one player, whose best scores live in a file of their own.
+// Game services with no network: one player, whose best scores live in a file of their own. A file with
+// a best that is no score is set aside as one that cannot be read.
 class LocalGameServices final : public GameServices {
 public:
-    explicit LocalGameServices(std::string scoresPath) : m_bestScores(std::move(scoresPath)) {}
+    explicit LocalGameServices(std::string scoresPath);
 
     bool IsSignedIn() const override { return m_isSignedIn; }
     void SignIn(const Referable& owner, Answer answer) override;

@@ -37,6 +37,16 @@ Values ParseValues(const std::string& text)
     return values;
 }
 
+// Whether anything, even a link to nothing, has that name. An error other than "not found" is left in
+// `error`, and the name counts as taken.
+bool IsTaken(const std::string& name, std::error_code& error)
+{
+    if (std::filesystem::symlink_status(name, error).type() != std::filesystem::file_type::not_found)
+        return true;
+    error.clear();
+    return false;
+}
+
 template <class T>
 const T* FindValue(const Values& values, std::string_view key)
 {
@@ -74,6 +84,14 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
     return value ? *value : std::string(fallback);
 }
 
+std::vector<std::string> Settings::Keys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : m_values)
+        keys.push_back(key);
+    return keys;
+}
+
 void Settings::SetFloat(std::string_view key, float value)
 {
     Set(key, std::isfinite(value) ? value : 0.0f);
@@ -101,15 +119,22 @@ void Settings::Save()
 {
     if (!m_hasUnsavedChanges)
         return;
-    if (!MoveUnusableFileAside()) {
-        Log::Warning("not saved: it would write over {}", m_path);
+    if (m_mayHaveDrafts)
+        RemoveDrafts();
+    if (!MoveUnusableFileAside())
         return;
-    }
     try {
-        WriteFileAtomically(m_path, ToJson() + '\n');
+        const std::error_code unsynced = WriteFileAtomically(m_path, ToJson() + '\n');
         m_hasUnsavedChanges = false;
+        if (unsynced) {
+            m_saveTrouble.Report(fmt::format("saved {}, but its folder cannot be synced ({}), so a crash of "
+                                             "the machine may still undo the save",
+                                             m_path, unsynced.message()));
+        } else if (m_saveTrouble.End()) {
+            Log::Info("saved {}", m_path);
+        }
     } catch (const std::system_error& error) {
-        Log::Warning("not saved: {}", error.what());
+        m_saveTrouble.Report(fmt::format("not saved: {}", error.what()));
     }
 }
 
@@ -123,15 +148,28 @@ std::string Settings::ToJson() const
 
 void Settings::Load()
 {
-    RemoveLeftoverDrafts(m_path);
-    std::error_code ignored;
-    if (!std::filesystem::exists(m_path, ignored))
-        return;
+    RemoveDrafts();
     try {
         m_values = ParseValues(ReadFile(m_path));
+    } catch (const std::system_error& error) {
+        if (!IsNotFound(error.code()))
+            SetFileAside(fmt::format("it cannot be read: {}", error.code().message()));
     } catch (const std::runtime_error& error) {
         SetFileAside(error.what());
     }
+}
+
+// A folder that cannot be listed may hold drafts that no name can be guessed for: they stay, and the log
+// says so once.
+void Settings::RemoveDrafts()
+{
+    const std::optional<std::system_error> problem = RemoveLeftoverDrafts(m_path);
+    m_mayHaveDrafts = problem.has_value();
+    if (problem)
+        m_draftTrouble.Report(
+            fmt::format("drafts left by killed saves of {} may stay: {}", m_path, problem->what()));
+    else if (m_draftTrouble.End())
+        Log::Info("the drafts left by killed saves of {} are gone", m_path);
 }
 
 void Settings::SetFileAside(std::string_view reason)
@@ -144,22 +182,37 @@ bool Settings::MoveUnusableFileAside()
 {
     if (!m_unusableFileReason)
         return true;
+    // Only a name that is surely free: a rename would write over a file set aside before.
     std::error_code error;
     std::string aside = m_path + ".unreadable";
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
+    for (int copy = 2; IsTaken(aside, error) && !error; ++copy)
         aside = fmt::format("{}.unreadable{}", m_path, copy);
+    if (!error)
+        std::filesystem::rename(m_path, aside, error);
 
-    std::filesystem::rename(m_path, aside, error);
+    if (error && !IsNotFound(error)) {
+        m_saveTrouble.Report(fmt::format("cannot use {} ({}) nor set it aside ({}); nothing is saved over it",
+                                         m_path, *m_unusableFileReason, error.message()));
+        return false;
+    }
     if (error)
-        Log::Warning("cannot use {} ({}) nor set it aside: {}", m_path, *m_unusableFileReason,
-                     error.message());
+        Log::Warning("cannot use {} ({}), which is not there now", m_path, *m_unusableFileReason);
     else
         Log::Warning("cannot use {} ({}); it is kept as {}", m_path, *m_unusableFileReason, aside);
-    // A file that is not there any more is not in the way either.
-    if (error && error != std::errc::no_such_file_or_directory)
-        return false;
     m_unusableFileReason.reset();
     return true;
+}
+
+void Settings::Trouble::Report(std::string warning)
+{
+    if (warning != m_last)
+        Log::Warning("{}", warning);
+    m_last = std::move(warning);
+}
+
+bool Settings::Trouble::End()
+{
+    return !std::exchange(m_last, {}).empty();
 }
 
 } // namespace lf

@@ -34,16 +34,11 @@ void EnemyInfo::Clear()
 
 std::optional<std::string> EnemyInfo::OutOfBounds() const
 {
-    const auto count = [](const char* name, int value, int most) -> std::optional<std::string> {
-        if (value < 0 || value > most)
-            return fmt::format("<{}> {} is outside 0 to {}", name, value, most);
-        return std::nullopt;
-    };
-    if (auto problem = count("EnemyHP", EnemyHP, kMaxEnemyHP))
+    if (auto problem = CountOutOfBounds("EnemyHP", EnemyHP, kMaxEnemyHP))
         return problem;
-    if (auto problem = count("EnemySoul", EnemySoul, kMaxEnemySoul))
+    if (auto problem = CountOutOfBounds("EnemySoul", EnemySoul, kMaxEnemySoul))
         return problem;
-    if (auto problem = count("WaitAttackFrame", WaitAttackFrame, kMaxWaitAttackFrame))
+    if (auto problem = CountOutOfBounds("WaitAttackFrame", WaitAttackFrame, kMaxWaitAttackFrame))
         return problem;
     if (!std::isfinite(enemySize) || enemySize < 0 || enemySize > kMaxEnemySize)
         return fmt::format("<enemySize> {} is outside 0 to {}", enemySize, kMaxEnemySize);

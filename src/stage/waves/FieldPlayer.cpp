@@ -9,18 +9,6 @@
 namespace lf {
 namespace {
 
-// One that cannot be read counts as empty.
-template <class Document>
-Document Load(const auto& loadText, std::string_view resource)
-{
-    try {
-        return Document::FromXml(loadText(resource));
-    } catch (const std::exception& error) {
-        Log::Error("\"{}\" cannot be read: {}", resource, error.what());
-        return {};
-    }
-}
-
 } // namespace
 
 std::string FieldPlayer::ListName(int stage)
@@ -41,17 +29,39 @@ void FieldPlayer::LoadData()
     m_isLoadEnd = true;
 }
 
+template <class... Args>
+void FieldPlayer::Report(fmt::format_string<Args...> format, Args&&... args)
+{
+    std::string message = fmt::format(format, std::forward<Args>(args)...);
+    if (!m_reported.contains(message)) {
+        Log::Error("{}", message);
+        m_reported.insert(std::move(message));
+    }
+}
+
+// One that cannot be read counts as empty.
+template <class Document>
+Document FieldPlayer::Load(std::string_view resource)
+{
+    try {
+        return Document::FromXml(loadText(resource));
+    } catch (const std::exception& error) {
+        Report("\"{}\" cannot be read: {}", resource, error.what());
+        return {};
+    }
+}
+
 void FieldPlayer::EnemyDataMapping()
 {
     m_enemyMap.clear();
-    const auto catalogue = Load<EnemyContainer>(loadText, kCatalogue);
+    const auto catalogue = Load<EnemyContainer>(kCatalogue);
     for (int index = 0; const EnemyInfo& enemy : catalogue.EnemyInfos) {
         if (enemy.EnemyName.empty())
-            Log::Error("\"{}\", entry {}: the name is empty", kCatalogue, index);
+            Report("\"{}\", entry {}: the name is empty", kCatalogue, index);
         else if (const std::optional<std::string> problem = enemy.OutOfBounds())
-            Log::Error("\"{}\", entry {} (\"{}\"): {}", kCatalogue, index, enemy.EnemyName, *problem);
+            Report("\"{}\", entry {} (\"{}\"): {}", kCatalogue, index, enemy.EnemyName, *problem);
         else if (!m_enemyMap.emplace(enemy.EnemyName, enemy).second)
-            Log::Error("\"{}\", entry {}: the name \"{}\" is repeated", kCatalogue, index, enemy.EnemyName);
+            Report("\"{}\", entry {}: the name \"{}\" is repeated", kCatalogue, index, enemy.EnemyName);
         ++index;
     }
 }
@@ -59,12 +69,18 @@ void FieldPlayer::EnemyDataMapping()
 void FieldPlayer::LoadFieldData()
 {
     const std::string resource = ListName(m_stageNum);
-    m_fieldContainer = Load<SEFieldContainer>(loadText, resource);
+    m_fieldContainer = Load<SEFieldContainer>(resource);
 
-    // A bad wave keeps its place and its pause, so that the pairs and the timing around it hold.
+    // A bad wave keeps its place and its pause, so that the pairs and the timing around it hold; only a
+    // pause that is itself out of bounds goes.
     for (int index = 0; SEFieldInfo & wave : m_fieldContainer.SEFieldInfos) {
-        if (!m_enemyMap.contains(wave.EnemyName)) {
-            Log::Error("\"{}\", entry {}: \"{}\" is not in the catalogue", resource, index, wave.EnemyName);
+        if (const std::optional<std::string> problem = wave.OutOfBounds()) {
+            Report("\"{}\", entry {} (\"{}\"): {}", resource, index, wave.EnemyName, *problem);
+            wave.SpawnCount = 0;
+            if (wave.NextSpawnFrame < 0 || wave.NextSpawnFrame > SEFieldInfo::kMaxNextSpawnFrame)
+                wave.NextSpawnFrame = 0;
+        } else if (!m_enemyMap.contains(wave.EnemyName)) {
+            Report("\"{}\", entry {}: \"{}\" is not in the catalogue", resource, index, wave.EnemyName);
             wave.SpawnCount = 0;
         }
         ++index;
@@ -72,8 +88,8 @@ void FieldPlayer::LoadFieldData()
 
     const SEFieldInfo* first = WaveAt(m_nowSpawnIndex);
     if (!first) {
-        Log::Error("\"{}\", entry {}: the list has only {} entries", resource, m_nowSpawnIndex,
-                   m_fieldContainer.SEFieldInfos.size());
+        Report("\"{}\", entry {}: the list has only {} entries", resource, m_nowSpawnIndex,
+               m_fieldContainer.SEFieldInfos.size());
     }
     m_fieldInfo = first ? *first : SEFieldInfo{};
 }

@@ -6,13 +6,17 @@
 #include "stage/waves/EnemyContainer.h"
 #include "stage/waves/SEFieldContainer.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <map>
+#include <set>
 
 namespace lf {
 
 // Plays the wave list of one of stages 2 to 5 from seven pools of enemies. Bad data is reported as an
-// error when it is loaded and then left out, so that a list always comes to its end.
+// error when it is loaded and then left out, so that a list always comes to its end. Each fault is
+// reported once, however often its data is loaded again.
 class FieldPlayer final : public BaseObject {
 public:
     static constexpr int kDollPoolSize = 50;
@@ -51,6 +55,10 @@ private:
     void Update() override;
 
     void LoadData();
+    template <class... Args>
+    void Report(fmt::format_string<Args...> format, Args&&... args);
+    template <class Document>
+    Document Load(std::string_view resource);
     const SEFieldInfo* WaveAt(int index) const;
     void BeginWave();
     void ProcessSpawn();
@@ -62,6 +70,7 @@ private:
 
     int m_stageNum = 2;
     std::map<std::string, EnemyInfo> m_enemyMap;
+    std::set<std::string> m_reported;
     SEFieldContainer m_fieldContainer;
     SEFieldInfo m_fieldInfo;
 

@@ -10,6 +10,14 @@
 
 namespace lf {
 
+// Why a count read from a record lies outside 0 to `most`, or nothing when it lies within.
+inline std::optional<std::string> CountOutOfBounds(const char* element, int value, int most)
+{
+    if (value < 0 || value > most)
+        return fmt::format("<{}> {} is outside 0 to {}", element, value, most);
+    return std::nullopt;
+}
+
 // The shape that the catalogue and the wave lists share: a root, a list in it, and in that one element
 // per record with an "Index" attribute, optional or not. `forEachField(record, visit)` calls
 // `visit(name, field)` for the record's other fields, in the order in which they are written.

@@ -19,6 +19,15 @@ constexpr auto kFields = [](auto& entry, auto visit) {
 
 } // namespace
 
+std::optional<std::string> SEFieldInfo::OutOfBounds() const
+{
+    if (auto problem = CountOutOfBounds("SpawnCount", SpawnCount, kMaxSpawnCount))
+        return problem;
+    if (auto problem = CountOutOfBounds("WaitFrame", WaitFrame, kMaxWaitFrame))
+        return problem;
+    return CountOutOfBounds("NextSpawnFrame", NextSpawnFrame, kMaxNextSpawnFrame);
+}
+
 SEFieldContainer SEFieldContainer::FromXml(std::string_view document)
 {
     return {kDocument.Read<SEFieldInfo>(document, kFields)};

@@ -18,6 +18,15 @@ struct SEFieldInfo {
     bool IsStopSpawn = false;
     bool IsSameTimeSpawn = false;
 
+    // Bounds that no designed stage comes near. Past them a wave means nothing playable: a wave that
+    // takes its own enemies off the field by the dozen, or a stage that waits for hours.
+    static constexpr int kMaxSpawnCount = 100;
+    static constexpr int kMaxWaitFrame = 600;
+    static constexpr int kMaxNextSpawnFrame = 3'600;
+
+    // Why the game leaves this wave out though it reads (a count or wait outside the bounds above), or
+    // nothing when it plays.
+    std::optional<std::string> OutOfBounds() const;
     bool operator==(const SEFieldInfo&) const = default;
 };
 

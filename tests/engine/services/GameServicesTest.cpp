@@ -1,3 +1,4 @@
+#include "engine/data/Files.h"
 #include "engine/input/Input.h"
 #include "engine/services/LeaderboardScreen.h"
 #include "engine/ui/Label.h"
@@ -53,6 +54,21 @@ TEST_F(GameServicesTest, AScoreIsKeptThoughNobodyIsLeftToHearOfIt)
     RunFrames();
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(engine.services.BestScore("arcade"), 7);
+}
+
+TEST_F(GameServicesTest, AFileWithABestThatIsNoScoreIsSetAsideWhole)
+{
+    const std::string path = engine.storeFolder.PathOf("other/scores.json");
+    const std::string kept = R"({"arcade": "9,999,999,999", "boss": 12, "novice": "12"})";
+    WriteFileAtomically(path, kept);
+    LocalGameServices other(path);
+    EXPECT_TRUE(WasLogged(R"(("arcade" is no score; "boss" is no score); it is kept as)"));
+    EXPECT_EQ(other.BestScore("novice"), 12);
+    other.SignIn(owner, Note("sign-in"));
+    other.ReportScore("arcade", 5, owner, Note("report"));
+    other.DeliverAnswers();
+    EXPECT_EQ(ReadFile(path + ".unreadable"), kept);
+    EXPECT_EQ(LocalGameServices(path).BestScore("arcade"), 5);
 }
 
 TEST_F(GameServicesTest, TheLeaderboardScreenSwallowsThePressThatDismissesIt)

@@ -35,14 +35,15 @@ protected:
     const std::string path = engine.storeFolder.PathOf("own/settings.json");
 };
 
-// Takes away the right to write into a folder of the store while it lives. Root writes anywhere, so it
-// is nobody meanwhile, and the store is opened to everyone.
+// Gives a folder of the store the rights `mode` while it lives, its owner's the same as everyone's: by
+// default, to read and enter it but not to write into it. Root may do anything anywhere, so it is nobody
+// meanwhile, and the store is opened to everyone.
 class WriteProtection {
 public:
-    explicit WriteProtection(const std::string& folder) : m_folder(folder)
+    explicit WriteProtection(const std::string& folder, mode_t mode = 0555) : m_folder(folder)
     {
         chmod(std::filesystem::path(folder).parent_path().c_str(), 0755);
-        chmod(m_folder.c_str(), 0555);
+        chmod(m_folder.c_str(), mode);
         if (m_isRoot) {
             EXPECT_EQ(seteuid(65534), 0);
         }
@@ -88,6 +89,9 @@ TEST_F(SettingsTest, EveryUnreadableFileIsSetAsideWhole)
 {
     const std::vector<std::string> broken = {R"({"A": 1, "B)", "\xff\xfe junk", "", "[1]",
                                              R"({"A": 1, "B": 4294967297})"};
+    // A link that leads nowhere still takes its name.
+    WriteFileAtomically(path, "");
+    std::filesystem::create_symlink("nowhere", path + ".unreadable3");
     for (const std::string& content : broken) {
         WriteFileAtomically(path, content);
         Settings fresh(path);
@@ -96,8 +100,11 @@ TEST_F(SettingsTest, EveryUnreadableFileIsSetAsideWhole)
     }
     EXPECT_TRUE(WasLogged(path + ".unreadable"));
     EXPECT_EQ(Settings(path).GetInt("C"), 1);
-    for (std::size_t i = 0; i < broken.size(); ++i)
-        EXPECT_EQ(ReadFile(path + ".unreadable" + (i > 0 ? std::to_string(i + 1) : "")), broken[i]);
+    EXPECT_FALSE(std::filesystem::exists(path + ".unreadable3"));
+    for (std::size_t i = 0; i < broken.size(); ++i) {
+        const std::size_t copy = i < 2 ? i + 1 : i + 2;
+        EXPECT_EQ(ReadFile(path + ".unreadable" + (copy > 1 ? std::to_string(copy) : "")), broken[i]);
+    }
 }
 
 TEST_F(SettingsTest, AFailedSaveIsLoggedAndTriedAgain)
@@ -139,17 +146,128 @@ TEST_F(SettingsTest, AnUnusableFileThatCannotBeSetAsideIsNeverWrittenOver)
                     store->SetFileAside(test.laterReason);
                 store->SetInt("C", 1);
                 store->Save();
+                store->SetInt("C", 2);
+                store->Save();
             }
             EXPECT_TRUE(WasLogged("cannot use " + file + " (" + test.laterReason));
             EXPECT_TRUE(WasLogged("nor set it aside"));
+            EXPECT_EQ(TimesLogged(file), 1) << "each save says it again";
             store->Save();
         }
         ASSERT_TRUE(std::filesystem::exists(file + ".unreadable")) << "it is written over";
         EXPECT_EQ(ReadFile(file + ".unreadable"), test.content);
         const Settings saved(file);
-        EXPECT_EQ(saved.GetInt("C"), 1);
+        EXPECT_EQ(saved.GetInt("C"), 2);
         EXPECT_EQ(saved.HasKey("A"), !test.laterReason.empty());
     }
+}
+
+// Only "not found" means that there is no file: any other failure to look may hide one, which no save
+// may write over, and which is set aside once it can be.
+TEST_F(SettingsTest, AFileThatCannotBeLookedForIsNeverTakenForNone)
+{
+    const std::string folder = engine.storeFolder.PathOf("own");
+    const std::string kept = R"({"KEEP": "precious"})";
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string draft = fmt::format("{}.{}.tmp", path, gone);
+
+    struct Case {
+        std::string name;
+        std::function<void()> make;
+        mode_t mode;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a folder that cannot be entered", [&] { WriteFileAtomically(path, kept); }, 0, "Permission denied"},
+        {"a link to itself", [&] { std::filesystem::create_symlink("settings.json", path); }, 0555,
+         "Too many levels of symbolic links"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        test.make();
+        WriteFileAtomically(draft, "{}");
+        {
+            std::optional<Settings> store;
+            {
+                const WriteProtection shut(folder, test.mode);
+                store.emplace(path);
+                store->SetInt("C", 1);
+                store->Save();
+                store->SetInt("C", 2);
+                store->Save();
+            }
+            EXPECT_TRUE(WasLogged("cannot use " + path + " (it cannot be read: " + test.reason));
+            EXPECT_FALSE(std::filesystem::exists(path + ".unreadable")) << "it was set aside";
+            store->Save();
+        }
+        ASSERT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".unreadable")))
+            << "it is written over";
+        if (test.mode == 0) {
+            EXPECT_EQ(ReadFile(path + ".unreadable"), kept);
+        }
+        EXPECT_EQ(Settings(path).GetInt("C"), 2);
+        EXPECT_FALSE(std::filesystem::exists(draft)) << "the draft of a killed save is left";
+    }
+}
+
+// A folder that may be written and entered but not listed takes every save, but cannot be opened to be
+// synced nor looked through for drafts. Each is said once; the drafts are taken once it can be listed.
+TEST_F(SettingsTest, AFolderThatCannotBeListedSaysWhatWasSaved)
+{
+    const std::string folder = engine.storeFolder.PathOf("own");
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string draft = fmt::format("{}.{}.tmp", path, gone);
+    WriteFileAtomically(draft, "{}");
+    {
+        std::optional<Settings> store;
+        {
+            const WriteProtection unlisted(folder, 0333);
+            store.emplace(path);
+            for (int value = 1; value <= 3; ++value) {
+                store->SetInt("A", value);
+                store->Save();
+            }
+        }
+        EXPECT_FALSE(WasLogged("not saved"));
+        EXPECT_EQ(TimesLogged("saved " + path + ", but its folder cannot be synced (Permission denied)"), 1);
+        EXPECT_EQ(TimesLogged("cannot look through " + folder + ": Permission denied"), 1);
+        EXPECT_TRUE(std::filesystem::exists(draft));
+        EXPECT_EQ(ReadFile(path), Settings(path).ToJson() + '\n');
+        EXPECT_EQ(Settings(path).GetInt("A"), 3);
+        WriteFileAtomically(draft, "{}");
+        store->SetInt("A", 4);
+    }
+    EXPECT_FALSE(std::filesystem::exists(draft));
+}
+
+TEST_F(SettingsTest, ASaveThatFailsAsTheOneBeforeSaysNothingMore)
+{
+    WriteFileAtomically(path, "{}");
+    Settings store(path);
+    const auto saveTwice = [&] {
+        for (int value = 1; value <= 2; ++value) {
+            store.SetInt("A", store.GetInt("A") + 1);
+            store.Save();
+        }
+    };
+    for (int round = 1; round <= 2; ++round) {
+        {
+            const WriteProtection readOnly(engine.storeFolder.PathOf("own"));
+            saveTwice();
+        }
+        EXPECT_EQ(TimesLogged("not saved: cannot write " + path), round);
+        saveTwice();
+        EXPECT_EQ(TimesLogged("not saved"), round);
+    }
+    EXPECT_EQ(Settings(path).GetInt("A"), 8);
 }
 
 TEST_F(SettingsTest, OpeningRemovesTheDraftsOfSavesThatWereKilled)
