@@ -422,6 +422,10 @@ TEST_F(EditorToolsTest, ARefusalSaysWhyOnTheScreenAndChangesNothing)
         {"Waves next", "-1e40", "Waves Save", "next: \"-1e40\" is too far below zero"},
         {"Waves wait", "-3000000000", "Waves Add", "wait: \"-3000000000\" is too far below zero"},
         {"Waves move", "0", "Waves Add", "move: 0 is outside 1 to 46"},
+        // A wave the game would leave out is never written.
+        {"Waves count", "101", "Waves Add", "count: 101 is outside 0 to 100"},
+        {"Waves wait", "601", "Waves Save", "wait: 601 is outside 0 to 600"},
+        {"Waves next", "3601", "Waves Add", "next: 3601 is outside 0 to 3600"},
     };
     for (const auto& [field, text, action, reason] : cases) {
         const bool isWave = std::string_view(field).starts_with("Waves");

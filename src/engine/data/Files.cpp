@@ -1,5 +1,7 @@
 #include "engine/data/Files.h"
 
+#include "engine/base/Log.h"
+
 #include <fmt/core.h>
 
 #include <charconv>
@@ -95,6 +97,16 @@ std::error_code WriteFileAtomically(const std::string& path, std::string_view co
         throw error;
     }
     return SyncFolder(FolderOf(path));
+}
+
+void WriteFileAtomicallyWarningUnsynced(const std::string& path, std::string_view content)
+{
+    if (const std::error_code unsynced = WriteFileAtomically(path, content)) {
+        Log::Warning(
+            "saved {}, but its folder cannot be synced ({}), so a crash of the machine may still undo "
+            "the save",
+            path, unsynced.message());
+    }
 }
 
 std::optional<std::system_error> RemoveLeftoverDrafts(const std::string& path)

@@ -77,7 +77,7 @@ std::string ReadDataFile(std::string_view file)
 
 void WriteDataFile(std::string_view file, std::string_view content)
 {
-    WriteFileAtomically(DataPath(file), content);
+    WriteFileAtomicallyWarningUnsynced(DataPath(file), content);
 }
 
 } // namespace lf

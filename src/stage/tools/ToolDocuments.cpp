@@ -1,6 +1,7 @@
 #include "stage/tools/ToolDocuments.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/data/Files.h"
 #include "engine/data/Resources.h"
 
@@ -15,9 +16,10 @@ std::string ReadToolDocument(const std::filesystem::path& file, std::string_view
 {
     const std::filesystem::path path = ToolDataPath(file);
     // The drafts of saves that were killed would otherwise pile up in the player's data folder.
-    RemoveLeftoverDrafts(path.string());
+    if (const std::optional<std::system_error> problem = RemoveLeftoverDrafts(path.string()))
+        Log::Warning("drafts left by killed saves of {} may stay: {}", path.string(), problem->what());
     if (!resource.empty() && !std::filesystem::exists(path))
-        WriteFileAtomically(path.string(), LoadText(resource));
+        WriteFileAtomicallyWarningUnsynced(path.string(), LoadText(resource));
 
     // Some editors put a byte-order mark in front of UTF-8.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -29,7 +31,7 @@ std::string ReadToolDocument(const std::filesystem::path& file, std::string_view
 
 void WriteToolDocument(const std::filesystem::path& file, std::string_view content)
 {
-    WriteFileAtomically(ToolDataPath(file).string(), content);
+    WriteFileAtomicallyWarningUnsynced(ToolDataPath(file).string(), content);
 }
 
 } // namespace lf

@@ -169,6 +169,12 @@ void ToolFieldMaker::GetFieldData()
     const int wait = ReadWholeNumber(*m_inputWaitFrame, "wait");
     const int next = ReadWholeNumber(*m_inputNextSpawnFrame, "next");
     const int move = ReadWholeNumber(*m_inputMoveType, "move", 1, EnemyPaths::kWaveCount);
+    // The game leaves out a wave whose count or waits no stage means; the editor never writes one.
+    const SEFieldInfo checked{.SpawnCount = count, .WaitFrame = wait, .NextSpawnFrame = next};
+    if (const std::optional<std::string> problem = checked.OutOfBounds()) {
+        throw std::invalid_argument(InCaptions(
+            *problem, {{"SpawnCount", "count"}, {"WaitFrame", "wait"}, {"NextSpawnFrame", "next"}}));
+    }
     const std::string name = ReadName(*m_inputName);
     if (name.empty())
         throw std::invalid_argument("the name is empty: write the name of an enemy of the catalogue");

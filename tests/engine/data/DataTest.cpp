@@ -6,6 +6,7 @@
 #include "engine/data/Xml.h"
 #include "engine/graphics/Picture.h"
 #include "support/EngineTest.h"
+#include "support/WriteProtection.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +140,17 @@ TEST_F(ResourcesTest, AMissingTextIsNamedAndADataFileReadsBack)
     EXPECT_THAT([] { ReadDataFile("Drafts/Nothing.xml"); }, FailsWith("Drafts/Nothing.xml"));
     WriteDataFile("Drafts/Nothing.xml", "\xEF\xBB\xBF<A/>");
     EXPECT_EQ(ReadDataFile("Drafts/Nothing.xml"), "<A/>");
+}
+
+TEST_F(ResourcesTest, ADataFileSavedWhereItsFolderCannotBeSyncedSaysSo)
+{
+    WriteDataFile("Nothing.xml", "<A/>");
+    {
+        const WriteProtection unlisted(engine.storeFolder.PathOf("data"), 0333);
+        WriteDataFile("Nothing.xml", "<B/>");
+    }
+    EXPECT_EQ(ReadDataFile("Nothing.xml"), "<B/>");
+    EXPECT_EQ(TimesLogged("Nothing.xml, but its folder cannot be synced (Permission denied)"), 1);
 }
 
 TEST_F(ResourcesTest, AMissingPictureOrRigNamesItsFile)
