@@ -37,6 +37,9 @@ public:
     int GetModeState() const { return Own().modeState; }
     bool IsDead() const { return GetModeState() == MODE_STATE_DEAD; }
     bool IsInvincible() const { return Own().isInvincible; }
+    // Whether an enemy bullet that touched the ship now would be taken: its hit box collides and no
+    // invincibility covers it. Not while it falls dead or rises back, nor behind a shield.
+    bool CanBeHit() const;
     int SoulGauge() const { return Own().grazeCount; }
 
     virtual void SetAnimation(int motionIndex) = 0;
