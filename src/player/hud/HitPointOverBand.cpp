@@ -12,8 +12,8 @@ void HitPointOverBand::Draw(Painter& painter) const
     if (!fieldCamera || !ownCamera)
         return;
     for (const auto& [ship, point] : points) {
-        if (!ship || !ship->CanBeHit() || !point || !point->IsEnabled() || !point->gameObject.IsActive() ||
-            !point->material.picture)
+        if (!ship || !ship->CanBeHit() || ship->IsFlyingIn() || !point || !point->IsEnabled() ||
+            !point->gameObject.IsActive() || !point->material.picture)
             continue;
         // Both cameras look straight ahead, so the field's plane maps onto the UI's plane by a scale and
         // a shift.

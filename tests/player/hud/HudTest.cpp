@@ -328,8 +328,9 @@ TEST_F(HudTest, TheHitPointShowsOverTheBottomBandWhereverTheShipStops)
     }
 }
 
-// The point over the band says where a bullet would strike: a ship that cannot be hit leaves it to the
-// field, where the band hides it. Each ship is tried in the same spot, low in the band.
+// The point over the band says where a bullet would strike: a ship that cannot be hit, or is not yet in
+// play, leaves it to the field, where the band hides it. Each ship is tried in the same spot, low in the
+// band.
 TEST_F(HudTest, TheHitPointShowsOverTheBandOnlyWhileItsShipCanBeHit)
 {
     EnvValue::IS_COOP_MODE = true;
@@ -365,8 +366,19 @@ TEST_F(HudTest, TheHitPointShowsOverTheBandOnlyWhileItsShipCanBeHit)
         }
     }
 
-    // A real death: the point goes with the ship's hit box, and the fall is seen only in the field.
+    // A stage's fly-in rises from under the band, before either ship is in play.
     Hero& hero = *Find<Hero>("Hero");
+    hero.StartFirstPos();
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames();
+        for (const char* name : {"Hero", "CoopHero"}) {
+            ASSERT_LT(Find(name)->transform.Position().y, -5.25f);
+            EXPECT_EQ(PaintPoint(*Find(name)).overBand, 0) << name << ", frame " << frame << " of the fly-in";
+        }
+    }
+    RunUntil([&] { return !hero.IsFlyingIn(); }, 300);
+
+    // A real death: the point goes with the ship's hit box, and the fall is seen only in the field.
     hero.transform.SetPosition({0, -5.24f, 0});
     hero.StartDeadMotion();
     for (int frame = 0; frame < 12; ++frame) {
