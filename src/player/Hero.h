@@ -48,6 +48,7 @@ public:
     }
     void HandleEvent(std::string_view eventName);
     void StartFirstPos();
+    bool IsFlyingIn() const override { return isStartFirstPos; }
     void ProcessInput();
     void ProcessShoot();
     void ShootNormal();

@@ -231,11 +231,21 @@ TEST_F(RankingTest, AModeThatTheTableMissesKeepsItsBestAtHome)
     none.Init();
     services.Answer(true);
     none.SetScore({.mode = 1, .score = "300"});
+    settings.SetString("4_SCORE", "12345678901234");
     none.ShowNativeLeaderboard();
     EXPECT_TRUE(services.reports.empty());
     EXPECT_TRUE(services.shown.empty());
     EXPECT_TRUE(WasLogged("there are no leaderboards to show"));
     EXPECT_EQ(settings.GetString("1_SCORE"), "300");
+    // The player who asked sees every mode's best all the same, and why they come from this device.
+    const Ref<GameObject> screen = Find("Leaderboards");
+    ASSERT_TRUE(screen);
+    std::vector<std::string> texts;
+    for (const Label* label : screen->GetComponentsInChildren<Label>())
+        texts.push_back(label->text);
+    EXPECT_THAT(texts,
+                testing::IsSupersetOf({"Arcade", "—", "Boss Rush", "300", "Custom", "Novice", "Hardcore",
+                                       "12,345,678,901,234", "No leaderboards: bests kept on this device"}));
 
     MobileRankingInterface two(services, [](std::string_view) { return "arcade,Arcade\nrush,Boss Rush\n"; });
     EXPECT_TRUE(TakeError("\"Leaderboards\" names 2 of the 5"));

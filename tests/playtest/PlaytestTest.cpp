@@ -118,6 +118,55 @@ TEST(PlaytestTest, BadFlagsFailAndNameTheCulprit)
     }
 }
 
+// A stored number that the game would read as another value, a score that is no number, or a value
+// given as the wrong kind, is refused with its reason; the ends of each range are taken, as is a key of
+// which the game knows no range.
+TEST(PlaytestTest, SettingsOutsideWhatTheGameTakesAreRefused)
+{
+    const struct {
+        const char* flag;
+        const char* refusal; // none for a value that is taken
+    } cases[] = {
+        {"--set=DIFFICULT=3", "DIFFICULT must be -1 to 2, not 3"},
+        {"--set=DIFFICULT=-2", "DIFFICULT must be -1 to 2, not -2"},
+        {"--set=GAMEMODE=6", "GAMEMODE must be 0 to 5"},
+        {"--set=HEROINDEX=2", "HEROINDEX must be 0 to 1"},
+        {"--set=STAGENUM=5", "STAGENUM must be 0 to 4"},
+        {"--set=LANGUAGE_STATE=4", "LANGUAGE_STATE must be 0 to 3"},
+        {"--set=LIFECOUNT=7", "LIFECOUNT must be 0 to 6"},
+        {"--set=COOPBOMBCOUNT=-1", "COOPBOMBCOUNT must be 0 to 6"},
+        {"--set=LIFETYPEMODE=2", "LIFETYPEMODE must be 0 to 1"},
+        {"--set=BOSSFIGHT=2", "BOSSFIGHT must be 0 to 1"},
+        {"--set=SCOREITEMCOUNT=-1", "SCOREITEMCOUNT must be 0 or more"},
+        {"--set=3_RANK=-1", "3_RANK must be 0 or more"},
+        {"--set=SCORE=5", "SCORE is kept as text: give it with --set-text"},
+        {"--set-text=DIFFICULT=2", "DIFFICULT is kept as a number: give it with --set"},
+        {"--set-text=HIGHSCORE=12x", "HIGHSCORE must be a whole number"},
+        {"--set-text=4_SCORE=-5", "4_SCORE must be a whole number"},
+        {"--set-text=SCORE=18446744073709551616", "SCORE must be a whole number"},
+        {"--set=DIFFICULT=-1", nullptr},
+        {"--set=DIFFICULT=2", nullptr},
+        {"--set=GAMEMODE=5", nullptr},
+        {"--set=STAGENUM=4", nullptr},
+        {"--set=BOMBCOUNT=6", nullptr},
+        {"--set=LANGUAGE_STATE=3", nullptr},
+        {"--set-text=SCORE=18446744073709551615", nullptr},
+        {"--set=NORMAL_SCORE_INFO_SET_RANK_0=-9", nullptr},
+    };
+    for (const auto& [flag, refusal] : cases) {
+        const char* arguments[] = {"playtest", "--frames=1", flag};
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunCommandLine(std::size(arguments), arguments, out, err);
+        if (refusal) {
+            EXPECT_NE(status, 0) << flag;
+            EXPECT_THAT(err.str(), HasSubstr(refusal)) << flag;
+        } else {
+            EXPECT_EQ(status, 0) << flag << ": " << err.str();
+        }
+    }
+}
+
 // The width and height of a PNG file, from its header.
 std::pair<int, int> SizeOfPng(const std::string& path)
 {

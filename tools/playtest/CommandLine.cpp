@@ -1,11 +1,19 @@
 #include "playtest/CommandLine.h"
 
+#include "core/EnvValue.h"
+#include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 #include "engine/data/Numbers.h"
+#include "frontend/ranking/SScoreInfo.h"
+#include "player/hud/InGameUI.h"
 #include "playtest/Playtest.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace lf::playtest {
 namespace {
@@ -13,6 +21,87 @@ namespace {
 constexpr int kUsageError = 2;
 
 using PairTaker = std::function<bool(const std::string&, const std::string&)>;
+
+struct KnownNumber {
+    std::string key;
+    int low, high;
+};
+
+// The stored numbers whose meaningful values the game knows: the choices of the run, as the game checks
+// them itself, and the counts and switches that it reads. A value outside them would be played as some
+// other value without a word, so the command line refuses it.
+const std::vector<KnownNumber>& KnownNumbers()
+{
+    static const std::vector<KnownNumber> known = [] {
+        using namespace EnvValue;
+        std::vector<KnownNumber> numbers;
+        for (const CustomPlayerPrefs::IntRange& range : CustomPlayerPrefs::RunChoiceRanges())
+            numbers.push_back({range.key, range.low, range.high});
+        for (const char* lives : {PrefKey::LIFECOUNT, PrefKey::COOPLIFECOUNT})
+            numbers.push_back({lives, 0, InGameUI::LIFE_MAX_COUNT});
+        for (const char* bombs : {PrefKey::BOMBCOUNT, PrefKey::COOPBOMBCOUNT})
+            numbers.push_back({bombs, 0, InGameUI::BOMB_MAX_COUNT});
+        numbers.push_back({PrefKey::LANGUAGE_STATE, LANGUAGE_ENG, LANGUAGE_KOR});
+        numbers.push_back({PrefKey::SOULGAUGEMODE, SOUL_COL_MODE_GRAZE, SOUL_COL_MODE_ATTACK});
+        numbers.push_back(
+            {PrefKey::SECOND_SOULCOL_GAUGE_MODE, SECOND_SOUL_COL_MODE_BOMB, SECOND_SOUL_COL_MODE_ATTACK});
+        numbers.push_back({PrefKey::LIFETYPEMODE, LIFE_TYPE_HP, LIFE_TYPE_COUNT});
+        for (const char* flag :
+             {PrefKey::GAMEOVER, PrefKey::BOSSFIGHT, PrefKey::CONTINUESUSED, PrefKey::BOSSWARNINGACTIVE,
+              PrefKey::OPTION_BGM, PrefKey::OPTION_SFX, PrefKey::ACH_RAISINGHELL})
+            numbers.push_back({flag, 0, 1});
+        constexpr int kAny = std::numeric_limits<int>::max();
+        numbers.push_back({PrefKey::SCOREITEMCOUNT, 0, kAny});
+        for (int mode = 0; mode < kRankedModeCount; ++mode)
+            numbers.push_back({SScoreInfo::RankKey(mode), 0, kAny});
+        return numbers;
+    }();
+    return known;
+}
+
+// The stored texts that the game reads as scores: whole numbers of up to 64 bits.
+bool IsScoreText(const std::string& key)
+{
+    static const std::vector<std::string> scores = [] {
+        std::vector<std::string> keys{PrefKey::SCORE, PrefKey::HIGHSCORE, PrefKey::COOPHIGHSCORE,
+                                      PrefKey::SCOREITEMCOUNTALL};
+        for (int mode = 0; mode < kRankedModeCount; ++mode)
+            keys.push_back(SScoreInfo::ScoreKey(mode));
+        return keys;
+    }();
+    return std::ranges::find(scores, key) != scores.end();
+}
+
+const KnownNumber* FindKnownNumber(const std::string& key)
+{
+    const auto found = std::ranges::find(KnownNumbers(), key, &KnownNumber::key);
+    return found == KnownNumbers().end() ? nullptr : &*found;
+}
+
+// Other keys are stored as they are given: the game has further numbers and texts of its own, such as
+// the local tables' rows, whose values it takes as they come.
+void CheckNumber(const std::string& key, int value)
+{
+    if (IsScoreText(key))
+        throw CLI::ValidationError("--set", key + " is kept as text: give it with --set-text");
+    const KnownNumber* known = FindKnownNumber(key);
+    if (known && (value < known->low || value > known->high)) {
+        const std::string range = known->high == std::numeric_limits<int>::max()
+                                      ? fmt::format("{} or more", known->low)
+                                      : fmt::format("{} to {}", known->low, known->high);
+        throw CLI::ValidationError("--set", fmt::format("{} must be {}, not {}", key, range, value));
+    }
+}
+
+void CheckText(const std::string& key, const std::string& text)
+{
+    if (FindKnownNumber(key))
+        throw CLI::ValidationError("--set-text", key + " is kept as a number: give it with --set");
+    if (IsScoreText(key) && !ParseNumber<std::uint64_t>(text))
+        throw CLI::ValidationError("--set-text",
+                                   fmt::format("{} must be a whole number from 0 to {}, not \"{}\"", key,
+                                               std::numeric_limits<std::uint64_t>::max(), text));
+}
 
 // Hands the two parts of a value around `separator` to `take`, which tells whether they are sound.
 void TakePair(const std::string& flag, const std::string& form, char separator, const PairTaker& take,
@@ -56,14 +145,22 @@ void AddSizeFlag(CLI::App& app, Options& options)
 void AddFlags(CLI::App& app, Options& options)
 {
     app.add_option("--scene", options.scene, "The first scene")->capture_default_str();
-    AddPairFlag(app, "--set", "KEY=INT", '=', "Store a number before the first scene",
+    AddPairFlag(
+        app, "--set", "KEY=INT", '=',
+        "Store a number before the first scene; one with a range that the game knows, such as DIFFICULT "
+        "-1 to 2, must lie in it",
+        [&](const std::string& key, const std::string& text) {
+            const std::optional<int> value = ParseNumber<int>(text);
+            if (!value)
+                return false;
+            CheckNumber(key, *value);
+            options.ints[key] = *value;
+            return true;
+        });
+    AddPairFlag(app, "--set-text", "KEY=TEXT", '=',
+                "Store a text before the first scene; a score must be a whole number",
                 [&](const std::string& key, const std::string& text) {
-                    const std::optional<int> value = ParseNumber<int>(text);
-                    options.ints[key] = value.value_or(0);
-                    return value.has_value();
-                });
-    AddPairFlag(app, "--set-text", "KEY=TEXT", '=', "Store a text before the first scene",
-                [&](const std::string& key, const std::string& text) {
+                    CheckText(key, text);
                     options.texts[key] = text;
                     return true;
                 });

@@ -3,6 +3,7 @@
 #include "core/prefs/CustomPlayerPrefs.h"
 #include "engine/data/Csv.h"
 #include "engine/data/Resources.h"
+#include "engine/services/LeaderboardScreen.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,6 +12,9 @@
 namespace lf {
 
 namespace {
+
+// What the ranked modes are called where the table cannot say.
+constexpr const char* kModeTitles[kRankedModeCount] = {"Arcade", "Boss Rush", "Custom", "Novice", "Hardcore"};
 
 // Leaderboards hold signed numbers.
 std::int64_t PlatformValue(std::string_view score)
@@ -132,10 +136,20 @@ void MobileRankingInterface::ShowNativeLeaderboard()
     std::vector<Leaderboard> boards;
     std::ranges::copy_if(leaderboardIds, std::back_inserter(boards),
                          [](const Leaderboard& board) { return !board.id.empty(); });
-    if (boards.empty())
-        Log::Warning("there are no leaderboards to show");
-    else
+    if (!boards.empty()) {
         m_services.ShowLeaderboards(boards);
+        return;
+    }
+    // The platform has nothing to show then, but every mode's best is still kept in the settings, and the
+    // player who asked for them is shown them, with the reason why they come from here.
+    Log::Warning("there are no leaderboards to show, so the bests kept on this device are shown");
+    std::vector<LeaderboardScreen::Row> rows;
+    for (int mode = 0; mode < kRankedModeCount; ++mode) {
+        const std::string& title = leaderboardIds.at(mode).title;
+        rows.push_back(
+            {title.empty() ? kModeTitles[mode] : title, PlatformValue(SScoreInfo::Stored(mode).score)});
+    }
+    LeaderboardScreen::Show(rows, "No leaderboards: bests kept on this device");
 }
 
 const std::string& MobileRankingInterface::BoardOf(int gameMode) const

@@ -93,20 +93,21 @@ void SetScore(std::string_view key, std::uint64_t score)
     SetString(key, std::to_string(score));
 }
 
-void ForgetImpossibleValues()
+std::span<const IntRange> RunChoiceRanges()
 {
-    struct Range {
-        const char* key;
-        int low, high;
-    };
-    static constexpr Range kRanges[] = {
+    static constexpr IntRange kRanges[] = {
         {PrefKey::STAGENUM, 0, 4},
         {PrefKey::DIFFICULT, DIFFICULTY_EASY, DIFFICULTY_EXTREME},
         {PrefKey::HEROINDEX, EnvValue::HERO_INDEX_ZIVUVIR, EnvValue::HERO_INDEX_GIRL},
         {PrefKey::GAMEMODE, EnvValue::GAME_MODE_ARCADE, EnvValue::GAME_MODE_LOCALCOOP},
     };
+    return kRanges;
+}
+
+void ForgetImpossibleValues()
+{
     std::string reasons;
-    for (const Range& range : kRanges) {
+    for (const IntRange& range : RunChoiceRanges()) {
         const int value = GetInt(range.key, range.low);
         if (value >= range.low && value <= range.high)
             continue;

@@ -3,6 +3,8 @@
 #include "core/prefs/PrefKey.h"
 #include "core/prefs/ScoreText.h"
 
+#include <span>
+
 // Everything that the game keeps between scenes and between runs. A write is seen at once, and reaches
 // the disk at `Save` or when the game ends. A missing key reads as the default given, else as 0 or "".
 namespace lf::CustomPlayerPrefs {
@@ -20,6 +22,16 @@ void Save();
 void SetFloat(std::string_view key, float value);
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);
+
+// A stored number and the values that the game gives a meaning.
+struct IntRange {
+    const char* key;
+    int low, high;
+};
+
+// The numbers that choose the run: the stage, difficulty, hero and mode. Any value outside its range
+// would lead the game astray.
+std::span<const IntRange> RunChoiceRanges();
 
 // Forgets the stored values that no play leaves behind, such as a stage past the last, so that a damaged
 // file cannot lead the game astray; the file that held them is set aside. For the start of a run.

@@ -62,7 +62,7 @@ void AddRows(GameObject& screen, std::span<const LeaderboardScreen::Row> rows)
 
 } // namespace
 
-void LeaderboardScreen::Show(std::span<const Row> rows)
+void LeaderboardScreen::Show(std::span<const Row> rows, std::string note)
 {
     if (FindOfType<LeaderboardScreen>())
         return;
@@ -72,6 +72,8 @@ void LeaderboardScreen::Show(std::span<const Row> rows)
     AddCamera(screen);
     AddPanel(screen);
     AddRows(screen, rows);
+    if (!note.empty())
+        AddText(screen, std::move(note), {0, -2.64f}, {.size = 0.24f}, kHintColor);
     screen.AddComponent<LeaderboardScreen>();
 }
 

@@ -7,7 +7,8 @@
 namespace lf {
 
 // The local services' own screen: a panel of best scores over the dimmed game, seen through a camera of
-// its own. It takes all input until any press dismisses it.
+// its own. It takes all input until any press dismisses it. A game that has no leaderboards can show its
+// own bests on it too, with a note that says so.
 class LeaderboardScreen final : public Component {
 public:
     struct Row {
@@ -15,8 +16,9 @@ public:
         std::int64_t best = 0;
     };
 
-    // The panel has room for five rows. Does nothing while the screen is already up.
-    static void Show(std::span<const Row> rows);
+    // The panel has room for five rows, and for a short `note` of one line under them. Does nothing while
+    // the screen is already up.
+    static void Show(std::span<const Row> rows, std::string note = {});
 
 private:
     void Awake() override;

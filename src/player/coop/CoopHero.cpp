@@ -107,6 +107,11 @@ void CoopHero::SetAnimation(int motionIndex)
     m_heroMotion->SetAnimation(motionIndex);
 }
 
+bool CoopHero::IsFlyingIn() const
+{
+    return m_heroMotion && m_heroMotion->IsFlyingIn();
+}
+
 void CoopHero::SetStopKey(bool isStop)
 {
     m_coopControl->SetStopKey(isStop);

@@ -36,6 +36,7 @@ public:
     // Whether the ship is set up and has had shots to fire.
     bool IsReady() const { return m_isReady; }
     void StartFirstPos();
+    bool IsFlyingIn() const override;
     void SetAnimation(int motionIndex) override;
     void SetStopKey(bool isStop) override;
     void RenderGrazeUI(bool isShow);

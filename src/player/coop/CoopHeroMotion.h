@@ -20,6 +20,7 @@ public:
     }
 
     void StartFirstPos() { StartRoutine(ProcessFirstPos()); }
+    bool IsFlyingIn() const { return m_isStartFirstPos; }
     void StartDeadMotion() { StartRoutine(ProcessDeadMotion()); }
     void StartContinueMotion() { StartRoutine(ProcessContinueMotion()); }
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "player/ship/Ship.h"
 
 namespace lf {
 
@@ -10,8 +11,9 @@ void HitPointOverBand::Draw(Painter& painter) const
 {
     if (!fieldCamera || !ownCamera)
         return;
-    for (const Ref<SpriteRenderer>& point : points) {
-        if (!point || !point->IsEnabled() || !point->gameObject.IsActive() || !point->material.picture)
+    for (const auto& [ship, point] : points) {
+        if (!ship || !ship->CanBeHit() || ship->IsFlyingIn() || !point || !point->IsEnabled() ||
+            !point->gameObject.IsActive() || !point->material.picture)
             continue;
         // Both cameras look straight ahead, so the field's plane maps onto the UI's plane by a scale and
         // a shift.

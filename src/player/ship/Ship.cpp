@@ -75,6 +75,11 @@ void Ship::UpdateGirlMode()
         own.girlShoot->SetHeroMode(own.modeState);
 }
 
+bool Ship::CanBeHit() const
+{
+    return !IsInvincible() && thisTarget && thisTarget->IsCollisionEnabled();
+}
+
 bool Ship::IsHurtBy(Missile2D::MissileType missileType) const
 {
     return missileType == Missile2D::MissileType::EnemyBullet && !IsInvincible() && Own().bulletManager &&

@@ -37,6 +37,11 @@ public:
     int GetModeState() const { return Own().modeState; }
     bool IsDead() const { return GetModeState() == MODE_STATE_DEAD; }
     bool IsInvincible() const { return Own().isInvincible; }
+    // Whether an enemy bullet that touched the ship now would be taken: its hit box collides and no
+    // invincibility covers it. Not while it falls dead or rises back, nor behind a shield.
+    bool CanBeHit() const;
+    // The ship rises into the field at the start of a stage, not yet under its player's hand.
+    virtual bool IsFlyingIn() const = 0;
     int SoulGauge() const { return Own().grazeCount; }
 
     virtual void SetAnimation(int motionIndex) = 0;

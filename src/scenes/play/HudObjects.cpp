@@ -13,6 +13,7 @@
 #include "player/hud/InGameUI.h"
 #include "player/hud/SoulCountUI.h"
 #include "player/hud/SoulGetEffUnit.h"
+#include "player/ship/Ship.h"
 #include "scenes/common/Digits.h"
 #include "scenes/common/FindBuilt.h"
 #include "scenes/play/HudBar.h"
@@ -54,8 +55,10 @@ void AddBands()
     points.ownCamera = FindBuilt<Camera>("UICamera");
     if (bottom.material.picture)
         points.bandTop = bottom.transform.Position().y + bottom.material.picture->bounds.Max().y;
-    for (const char* ship : {"Hero", "CoopHero"})
-        points.points.push_back(FindBuilt(ship)->FindChild<SpriteRenderer>("HitPoint"));
+    for (const char* name : {"Hero", "CoopHero"}) {
+        const Ref<GameObject> ship = FindBuilt(name);
+        points.points.push_back({ship->GetComponent<Ship>(), ship->FindChild<SpriteRenderer>("HitPoint")});
+    }
 }
 
 ScoreUI& AddScores()

@@ -45,7 +45,11 @@ void AddEntry(GameObject& menu, const std::string& name, int optionId)
 
 NewNumbers& AddFigure(GameObject& menu, std::string name, float y)
 {
-    const DigitStyle style{.pitch = 0.23f, .color = Palette::White, .sorting = {SortingLayer::Menu, kDigits}};
+    // Grouped in threes, as every best is written.
+    const DigitStyle style{.pitch = 0.23f,
+                           .color = Palette::White,
+                           .sorting = {SortingLayer::Menu, kDigits},
+                           .comma = "pause/figures/comma"};
     NewNumbers& figure =
         AddNewNumbers(menu.AddChild(std::move(name), {2.38f, y, 0}), DigitAlign::Right, style);
     figure.disableAfterStart = true;

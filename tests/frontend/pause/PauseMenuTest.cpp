@@ -2,12 +2,17 @@
 
 #include "core/platform/PlatformManager.h"
 #include "core/sprites/ToggleSprite.h"
+#include "core/tween/DirectionObject.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "player/HeroControl.h"
 #include "player/hud/InGameUI.h"
 #include "scenes/play/HudObjects.h"
 #include "scenes/play/PauseMenuObject.h"
 #include "support/PlayTest.h"
 #include "support/Reading.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace lf {
 namespace {
@@ -122,7 +127,7 @@ TEST_F(PauseMenuTest, ANewBestIsSubmittedToItsOwnModeAndOtherModesAreIgnored)
 
     const std::vector<SScoreInfo> rows{{.mode = EnvValue::GAME_MODE_ARCADE, .rank = 7, .score = "999999"}};
     PlatformManager::Instance().OnGetUsersResult.Raise(true, rows);
-    EXPECT_EQ(Reading(*Menu().m_scoreObject), "4200");
+    EXPECT_EQ(Reading(*Menu().m_scoreObject), "4,200");
     EXPECT_EQ(Reading(*Menu().m_rankObject), "1");
     EXPECT_EQ(settings.GetString(PrefKey::HIGHSCORE), "4200");
 }
@@ -138,6 +143,49 @@ TEST_F(PauseMenuTest, CoopShowsItsOwnBestAndSubmitsNothing)
     RunFrames(10);
     EXPECT_EQ(Reading(*Menu().m_scoreObject), "700");
     EXPECT_EQ(settings.GetString(arcadeBest), "9000");
+}
+
+// Both forms write the best as the result screen and the leaderboards do, and the longest one there can
+// be still clears its caption.
+TEST_F(PauseMenuTest, BothFormsGroupTheBestInThreesAndTheLongestClearsItsCaption)
+{
+    constexpr float kFigurePitch = 0.23f;
+    const struct {
+        const char* stored;
+        const char* shown;
+    } kBests[] = {{"0", "0"},
+                  {"15844", "15,844"},
+                  {"12345678901234", "12,345,678,901,234"},
+                  {"123456789012345678", "99,999,999,999,999"}};
+    // Rising, since a best is never lowered.
+    for (const auto& [stored, shown] : kBests) {
+        for (const int form : {PauseMenu::kPauseForm, PauseMenu::kGameOverForm}) {
+            SCOPED_TRACE(testing::Message() << "form " << form << ", " << stored);
+            settings.SetString(SScoreInfo::ScoreKey(EnvValue::GAME_MODE_ARCADE), stored);
+            BeginLoading({{PrefKey::GAMEMODE, EnvValue::GAME_MODE_ARCADE}});
+            RunFrames(10);
+            Menu().ShowMenu(form);
+            RunFrames(10);
+            EXPECT_EQ(Reading(*Menu().m_scoreObject), shown);
+
+            // A digit's figure spans about its pitch.
+            float leftmost = std::numeric_limits<float>::max();
+            for (const GameObject* cell : Menu().m_scoreObject->Children()) {
+                if (IsDrawn(*cell))
+                    leftmost = std::min(leftmost, cell->transform.Position().x);
+            }
+            leftmost -= kFigurePitch / 2;
+            const SpriteRenderer& caption = *Menu().m_scoreLabel->gameObject.GetComponent<SpriteRenderer>();
+            const float captionEnd =
+                caption.transform.Position().x +
+                caption.material.picture->bounds.Max().x * Length(caption.transform.LocalToWorld().x);
+            EXPECT_GT(leftmost, captionEnd);
+        }
+    }
+
+    const std::vector<SScoreInfo> rows{{.mode = EnvValue::GAME_MODE_ARCADE, .rank = 1234, .score = "7"}};
+    PlatformManager::Instance().OnGetUsersResult.Raise(true, rows);
+    EXPECT_EQ(Reading(*Menu().m_rankObject), "1,234");
 }
 
 } // namespace

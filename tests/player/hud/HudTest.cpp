@@ -1,5 +1,7 @@
+#include "bullets/Target2D.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/ScenePainter.h"
+#include "player/Hero.h"
 #include "player/hud/BreakSoulEffect.h"
 #include "player/hud/GetGaugeEff.h"
 #include "player/hud/GrazeGaugeUI.h"
@@ -15,6 +17,9 @@
 #include "support/Reading.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <utility>
 
 namespace lf {
 namespace {
@@ -255,19 +260,55 @@ TEST_F(HudTest, SparksEndOnTheirShip)
     }
 }
 
+// The places at which a frame draws `ship`'s hit point in the field and over the bottom band, with how
+// many of its corners are drawn at each. The point and the band are marked by colours that nothing else
+// wears, so that their places in the frame's list show; the point has its own colour back afterwards.
+struct PointSeen {
+    int inField = 0;
+    Vec2 seenInField{};
+    int overBand = 0;
+    Vec2 seenOverBand{};
+};
+
+PointSeen PaintPoint(GameObject& ship)
+{
+    constexpr std::array<std::uint8_t, 4> kPointMark{255, 0, 255, 255}, kBandMark{0, 255, 0, 255};
+    Renderer& point = *ship.FindChild<Renderer>("HitPoint");
+    const Color ownColor = std::exchange(point.material.color, {1, 0, 1, 1});
+    Find("Bands")->FindChild<Renderer>("bottom")->material.color = {0, 1, 0, 1};
+
+    ScenePainter painter;
+    const auto& vertices = painter.Paint(1).vertices;
+    const auto wears = [&](std::array<std::uint8_t, 4> mark) {
+        return [mark](const DrawList::Vertex& vertex) { return vertex.color == mark; };
+    };
+    const auto lastOfBand = std::find_if(vertices.rbegin(), vertices.rend(), wears(kBandMark)).base();
+    EXPECT_NE(lastOfBand, vertices.begin());
+    const auto centreOf = [&](auto from, auto to) {
+        Vec2 sum{};
+        int count = 0;
+        for (auto vertex = from; vertex != to; ++vertex) {
+            if (wears(kPointMark)(*vertex)) {
+                sum += vertex->position;
+                ++count;
+            }
+        }
+        return std::pair(count, count ? sum / static_cast<float>(count) : sum);
+    };
+    PointSeen seen;
+    std::tie(seen.inField, seen.seenInField) = centreOf(vertices.begin(), lastOfBand);
+    std::tie(seen.overBand, seen.seenOverBand) = centreOf(lastOfBand, vertices.end());
+    point.material.color = ownColor;
+    return seen;
+}
+
 // Held down, a ship stops a step inside the bottom band; its hit point must still be drawn over the band,
 // where the field's camera shows it, at either side and in the middle.
 TEST_F(HudTest, TheHitPointShowsOverTheBottomBandWhereverTheShipStops)
 {
     LoadEmptyField();
     GameObject& ship = *Find("Hero");
-    Renderer& point = *ship.FindChild<Renderer>("HitPoint");
-    Renderer& band = *Find("Bands")->FindChild<Renderer>("bottom");
-    ASSERT_TRUE(point.IsEnabled());
-    // Marked by colours that nothing else wears, so that their places in the frame's list show.
-    constexpr std::array<std::uint8_t, 4> kPointMark{255, 0, 255, 255}, kBandMark{0, 255, 0, 255};
-    point.material.color = {1, 0, 1, 1};
-    band.material.color = {0, 1, 0, 1};
+    ASSERT_TRUE(ship.FindChild<Renderer>("HitPoint")->IsEnabled());
 
     struct Case {
         Vec2 place;
@@ -277,32 +318,72 @@ TEST_F(HudTest, TheHitPointShowsOverTheBottomBandWhereverTheShipStops)
                           Case{{0, -3.6f}, false}}) {
         SCOPED_TRACE(testing::Message() << c.place.x << ", " << c.place.y);
         ship.transform.SetPosition({c.place, 0});
-        ScenePainter painter;
-        const auto& vertices = painter.Paint(1).vertices;
-        const auto wears = [&](std::array<std::uint8_t, 4> mark) {
-            return [mark](const DrawList::Vertex& vertex) { return vertex.color == mark; };
-        };
-        const auto lastOfBand = std::find_if(vertices.rbegin(), vertices.rend(), wears(kBandMark)).base();
-        ASSERT_NE(lastOfBand, vertices.begin());
-        const auto centreOf = [&](auto from, auto to) {
-            Vec2 sum{};
-            int count = 0;
-            for (auto vertex = from; vertex != to; ++vertex) {
-                if (wears(kPointMark)(*vertex)) {
-                    sum += vertex->position;
-                    ++count;
-                }
-            }
-            return std::pair(count, count ? sum / static_cast<float>(count) : sum);
-        };
-        const auto [inField, seenInField] = centreOf(vertices.begin(), lastOfBand);
-        const auto [overBand, seenOverBand] = centreOf(lastOfBand, vertices.end());
-        ASSERT_GT(inField, 0);
-        EXPECT_EQ(overBand > 0, c.isUnderBand);
-        if (overBand > 0) {
-            EXPECT_NEAR(seenOverBand.x, seenInField.x, 0.5f);
-            EXPECT_NEAR(seenOverBand.y, seenInField.y, 0.5f);
+        const PointSeen seen = PaintPoint(ship);
+        ASSERT_GT(seen.inField, 0);
+        EXPECT_EQ(seen.overBand > 0, c.isUnderBand);
+        if (seen.overBand > 0) {
+            EXPECT_NEAR(seen.seenOverBand.x, seen.seenInField.x, 0.5f);
+            EXPECT_NEAR(seen.seenOverBand.y, seen.seenInField.y, 0.5f);
         }
+    }
+}
+
+// The point over the band says where a bullet would strike: a ship that cannot be hit, or is not yet in
+// play, leaves it to the field, where the band hides it. Each ship is tried in the same spot, low in the
+// band.
+TEST_F(HudTest, TheHitPointShowsOverTheBandOnlyWhileItsShipCanBeHit)
+{
+    EnvValue::IS_COOP_MODE = true;
+    LoadEmptyField();
+    struct Case {
+        const char* state;
+        std::function<void(Ship&)> enter, leave;
+    };
+    const auto setCollision = [](bool enabled) {
+        return [enabled](Ship& ship) { ship.GetComponent<Target2D>()->EnableCollision(enabled); };
+    };
+    const Case kCases[] = {
+        {"flying", [](Ship&) {}, [](Ship&) {}},
+        // As in the death fall, and in the rise back until the ship is clear of the band.
+        {"without a hit box", setCollision(false), setCollision(true)},
+        {"shielded", [](Ship& ship) { ship.StartRoutine(ship.StartInvincible(220)); },
+         [this](Ship& ship) {
+             ship.StartRoutine(ship.StartInvincible(0));
+             RunFrames(2);
+         }},
+    };
+    for (const char* name : {"Hero", "CoopHero"}) {
+        Ship& ship = *Find<Ship>(name);
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(testing::Message() << name << " " << c.state);
+            c.enter(ship);
+            ship.transform.SetPosition({0.5f, -5.29f, 0});
+            const PointSeen seen = PaintPoint(ship.gameObject);
+            EXPECT_GT(seen.inField, 0);
+            EXPECT_EQ(seen.overBand > 0, ship.CanBeHit());
+            EXPECT_EQ(ship.CanBeHit(), std::string_view(c.state) == "flying");
+            c.leave(ship);
+        }
+    }
+
+    // A stage's fly-in rises from under the band, before either ship is in play.
+    Hero& hero = *Find<Hero>("Hero");
+    hero.StartFirstPos();
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames();
+        for (const char* name : {"Hero", "CoopHero"}) {
+            ASSERT_LT(Find(name)->transform.Position().y, -5.25f);
+            EXPECT_EQ(PaintPoint(*Find(name)).overBand, 0) << name << ", frame " << frame << " of the fly-in";
+        }
+    }
+    RunUntil([&] { return !hero.IsFlyingIn(); }, 300);
+
+    // A real death: the point goes with the ship's hit box, and the fall is seen only in the field.
+    hero.transform.SetPosition({0, -5.24f, 0});
+    hero.StartDeadMotion();
+    for (int frame = 0; frame < 12; ++frame) {
+        RunFrames();
+        EXPECT_EQ(PaintPoint(hero.gameObject).overBand, 0) << "frame " << frame << " of the fall";
     }
 }
 
