@@ -195,6 +195,38 @@ TEST_F(PopUpTest, PopUpsFadeWithAgeAndAreDrawnInsideTheField)
     }
 }
 
+// A kill at the edge that gains a digit: the new digit must wear the others' alpha, though it was last seen
+// fading out with an earlier number, and the longer number must still be drawn inside the field.
+TEST_F(PopUpTest, ADigitGainedAtTheEdgeWearsTheOthersAlphaAndStaysInsideWithThem)
+{
+    LoadEmptyField();
+    Score().SpawnDeadEenemyScore({});
+    const Ref<ScoreDeadEnemy> kill = FindOfType<ScoreDeadEnemy>();
+    ASSERT_TRUE(kill);
+    const Vec2 at(kPopUpField.x - 0.2f, 2);
+    bool grew = false;
+    for (const int points : {150, 120}) {
+        RunUntil([&] { return !kill->gameObject.IsActive(); }, 100);
+        kill->SpawnScoreEnemyDead({at, 0}, points);
+        for (int step = 0; step < 61; ++step) {
+            RunFrames();
+            if (!kill->gameObject.IsActive())
+                break;
+            SCOPED_TRACE(testing::Message() << "showing " << Shows(*kill) << " at step " << step);
+            std::vector<float> alphas;
+            for (const MeshRenderer* digit : kill->gameObject.GetComponentsInChildren<MeshRenderer>()) {
+                if (digit->IsEnabled())
+                    alphas.push_back(digit->material.color.a);
+            }
+            ASSERT_FALSE(alphas.empty());
+            EXPECT_EQ(std::ranges::min(alphas), std::ranges::max(alphas));
+            EXPECT_GE(SeenOf(*kill).low.x, kPopUpField.x - 1e-3f);
+            grew = grew || (points == 120 && Shows(*kill) == "100");
+        }
+    }
+    EXPECT_TRUE(grew);
+}
+
 // A banner is read over whatever passes under it.
 TEST_F(PopUpTest, PopUpsPassUnderTheReadyLabel)
 {

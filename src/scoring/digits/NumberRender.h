@@ -5,6 +5,7 @@
 namespace lf {
 
 // The number of a score pop-up: up to seven digits in fixed places, of which only those needed show.
+// Its digits are shown, faded and shifted only through it, and keep the places they were built in.
 class NumberRender final : public Component {
 public:
     static constexpr int kLength = 7;
@@ -20,9 +21,24 @@ public:
     void DrawWithin(const Rect& area);
 
 private:
+    static constexpr int kSceneChosen = -1; // before the first number: which digits show is the scene's
+
     void Awake() override { m_digits.Bind(gameObject, kLength); }
+    // Where the digits that show lie, in the number's own units: `low` above `high` when none shows.
+    void MeasureShown();
+    void SetShift(Vec2 shift);
 
     DigitRow m_digits;
+    // Hundreds of pop-ups draw themselves in every frame: what they show is worked out only when it changes.
+    int m_top = kSceneChosen; // the highest digit shown
+    float m_fade = 1;
+    bool m_isMeasured = false;
+    Vec2 m_low{}, m_high{};
+    Vec2 m_shift{};
+    // Where the digits stood in the world when their shift was last worked out in full, and at what size.
+    bool m_isPlaced = false;
+    Vec2 m_placedOrigin{}, m_placedLow{}, m_placedHigh{};
+    Vec3 m_placedScale{};
 };
 
 } // namespace lf
