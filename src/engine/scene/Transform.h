@@ -24,9 +24,6 @@ public:
     void Translate(Vec3 offset) { Move(WorldRotation() * offset); }
 
     Vec3 LocalScale() const { return m_scale; }
-    // The scales of this object and of those above it, multiplied: its size in the world while none of them
-    // is turned.
-    Vec3 WorldScale() const { return m_parent ? m_parent->WorldScale() * m_scale : m_scale; }
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
@@ -50,6 +47,7 @@ private:
     friend class GameObject;
 
     void SetParent(const Transform* parent, bool keepWorldPose);
+    Vec3 WorldScale() const { return m_parent ? m_parent->WorldScale() * m_scale : m_scale; }
     void RebuildAxes();
 
     Affine m_local; // its axes follow the rotation and the scale

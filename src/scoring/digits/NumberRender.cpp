@@ -20,7 +20,8 @@ void NumberRender::SetNumber(int num)
                 m_digits[index].SetFade(m_fade);
         }
         m_top = top;
-        m_isMeasured = false;
+        if (m_isFlying)
+            Place();
     }
     SetNum(top, shown);
 }
@@ -40,61 +41,41 @@ void NumberRender::SetFade(float fade)
         m_digits[index].SetFade(fade);
 }
 
-void NumberRender::MeasureShown()
+void NumberRender::FlyWithin(const Rect& area, float reach)
 {
-    m_low = Vec2(std::numeric_limits<float>::max());
-    m_high = Vec2(std::numeric_limits<float>::lowest());
+    m_isFlying = true;
+    m_area = area;
+    m_reach = reach;
+    m_startToWorld = transform.LocalToWorld();
+    Place();
+}
+
+void NumberRender::Place()
+{
+    // The quads are measured as though the number had no shift.
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int index = 0; index < kLength; ++index) {
         if (m_digits[index].IsVisible()) {
             const Rect quad = m_digits[index].Quad();
-            m_low = glm::min(m_low, quad.Min());
-            m_high = glm::max(m_high, quad.Max());
+            low = glm::min(low, quad.Min());
+            high = glm::max(high, quad.Max());
         }
     }
-    m_isMeasured = true;
-}
-
-void NumberRender::DrawWithin(const Rect& area)
-{
-    // Wholly faded out, it draws nothing, wherever it is.
-    if (m_fade <= 0)
+    const float scale = Length(m_startToWorld.x);
+    if (low.x > high.x || scale <= 0)
         return;
-    // The quads are measured as though the number had no shift, so that each frame starts afresh.
-    if (!m_isMeasured || m_top == kSceneChosen) {
-        MeasureShown();
-        m_isPlaced = false;
-    }
-    if (m_low.x > m_high.x)
-        return;
-
-    // Nearly every number stands well inside: where its origin has moved since it was last placed tells so
-    // at less cost than placing it again. The margin is far wider than the two ways' rounding apart.
-    constexpr float kMargin = 1e-3f;
-    if (m_isPlaced && transform.WorldScale() == m_placedScale) {
-        const Vec2 moved = Vec2(transform.Position()) - m_placedOrigin;
-        const Vec2 low = m_placedLow + moved, high = m_placedHigh + moved;
-        if (low.x > area.x + kMargin && low.y > area.y + kMargin && high.x < area.Max().x - kMargin &&
-            high.y < area.Max().y - kMargin) {
-            SetShift({});
-            return;
-        }
-    }
-
-    const Affine toWorld = transform.LocalToWorld();
-    const float scale = Length(toWorld.x);
-    if (scale <= 0)
-        return;
-    const Vec2 worldLow = Vec2(toWorld.Point({m_low, 0})), worldHigh = Vec2(toWorld.Point({m_high, 0}));
-    m_isPlaced = true;
-    m_placedOrigin = Vec2(toWorld.origin);
-    m_placedLow = worldLow;
-    m_placedHigh = worldHigh;
-    m_placedScale = transform.WorldScale();
+    // All that the number may cover on its way, and the least shift that brings that inside. The numbers that
+    // burst out together near an edge are moved alike, so that they spread there as they do anywhere else:
+    // pushed against the edge one by one, they would settle on one line along it and run together into
+    // long false numbers.
+    const Vec2 wayLow = Vec2(m_startToWorld.Point({low, 0})) - m_reach;
+    const Vec2 wayHigh = Vec2(m_startToWorld.Point({high, 0})) + m_reach;
+    // One longer than the area begins at its low edge.
     const auto into = [](float from, float to, float min, float max) {
         return from < min ? min - from : to > max ? std::max(max - to, min - from) : 0.0f;
     };
-    SetShift(Vec2{into(worldLow.x, worldHigh.x, area.x, area.Max().x),
-                  into(worldLow.y, worldHigh.y, area.y, area.Max().y)} /
+    SetShift(Vec2{into(wayLow.x, wayHigh.x, m_area.x, m_area.Max().x),
+                  into(wayLow.y, wayHigh.y, m_area.y, m_area.Max().y)} /
              scale);
 }
 

@@ -16,29 +16,29 @@ public:
 
     // How much of their alpha the digits show, 0 to 1.
     void SetFade(float fade);
-    // Draws the digits that show inside `area` (in world units, at the number's depth), moving no object:
-    // the number itself may stand partly outside. Assumes a number that is not turned.
-    void DrawWithin(const Rect& area);
+    // Draws the digits inside `area` (in world units, at the number's depth) over a whole flight, moving no
+    // object: from where the number stands now, it is about to fly at most `reach` (in world units) in some
+    // direction. It is drawn shifted as little as keeps every such flight inside, and the shift is worked
+    // out again only when the number's length changes. Assumes a number that is not turned.
+    void FlyWithin(const Rect& area, float reach);
 
 private:
     static constexpr int kSceneChosen = -1; // before the first number: which digits show is the scene's
 
     void Awake() override { m_digits.Bind(gameObject, kLength); }
-    // Where the digits that show lie, in the number's own units: `low` above `high` when none shows.
-    void MeasureShown();
+    void Place();
     void SetShift(Vec2 shift);
 
     DigitRow m_digits;
-    // Hundreds of pop-ups draw themselves in every frame: what they show is worked out only when it changes.
+    // What hundreds of pop-ups show is worked out only when it changes.
     int m_top = kSceneChosen; // the highest digit shown
     float m_fade = 1;
-    bool m_isMeasured = false;
-    Vec2 m_low{}, m_high{};
     Vec2 m_shift{};
-    // Where the digits stood in the world when their shift was last worked out in full, and at what size.
-    bool m_isPlaced = false;
-    Vec2 m_placedOrigin{}, m_placedLow{}, m_placedHigh{};
-    Vec3 m_placedScale{};
+    // The flight last given, and where the number stood in the world when it began.
+    bool m_isFlying = false;
+    Rect m_area;
+    float m_reach = 0;
+    Affine m_startToWorld;
 };
 
 } // namespace lf
