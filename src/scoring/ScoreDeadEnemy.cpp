@@ -53,17 +53,20 @@ Routine ScoreDeadEnemy::ProcessMove()
 {
     while (isStart) {
         co_await NextFrame();
-        if (!isNumSet)
+        const Vec3 heading(Util::GetCosValue(dir), Util::GetSinValue(dir), 0);
+        const bool begins = !isNumSet;
+        if (begins)
             BeginShowing();
         if (enableFrame % 2 == 0) {
             number = std::min(number + 1, targetNum);
             scoreNumber->SetNumber(number);
         }
-        posVec += Vec3(Util::GetCosValue(dir), Util::GetSinValue(dir), 0) * kDriftSpeed;
+        if (begins)
+            scoreNumber->FlyWithin(kPopUpField, kDriftSpeed * (kLastFrame + 1));
+        posVec += heading * kDriftSpeed;
         transform.SetLocalPosition(posVec);
         scoreNumber->SetFade(
             std::clamp(static_cast<float>(kLastFrame + 1 - enableFrame) / kFadingFrames, 0.0f, 1.0f));
-        scoreNumber->DrawWithin(kPopUpField);
         if (++enableFrame > kLastFrame)
             InitNumber();
     }

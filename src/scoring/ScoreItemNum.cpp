@@ -16,6 +16,15 @@ constexpr float kDrag = 0.01f;
 // slows to a crawl, where a crowd of them would stand and pile up.
 constexpr float kSeenSteps = 11;
 
+// The farthest a pop-up gets along its direction: it slows to a stop, then moves back a little.
+constexpr float Reach()
+{
+    float reach = 0, farthest = 0;
+    for (float speed = kBurstSpeed; speed > -kDrag; speed -= kDrag)
+        farthest = std::max(farthest, reach += speed);
+    return farthest;
+}
+
 } // namespace
 
 void ScoreItemNum::SetNumber(int num)
@@ -47,17 +56,18 @@ Routine ScoreItemNum::ProcessMove()
     sfxPlayer->PlayFxSound(FxSoundPlayer::GET_SOUL);
     while (isStart) {
         co_await NextFrame();
+        const Vec3 heading(Util::GetCosValue(dir), Util::GetSinValue(dir), 0);
         if (!std::exchange(isNumSet, true)) {
             posVec = transform.Position();
             scoreNumber->SetNumber(number);
+            scoreNumber->FlyWithin(kPopUpField, Reach());
         }
-        posVec += Vec3(Util::GetCosValue(dir), Util::GetSinValue(dir), 0) * speed;
+        posVec += heading * speed;
         transform.SetLocalPosition(posVec);
         speed -= kDrag;
         // Each fades quickly as it slows, so that a crowd of them trails off behind the newest few.
         const float left = std::clamp(1 - (kBurstSpeed - speed) / (kDrag * kSeenSteps), 0.0f, 1.0f);
         scoreNumber->SetFade(left * left);
-        scoreNumber->DrawWithin(kPopUpField);
         if (speed <= -kDrag)
             InitNumber();
     }

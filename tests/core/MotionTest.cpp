@@ -352,6 +352,23 @@ TEST_F(SpriteQuadTest, AGaugeShrinksTowardsItsLeftEdge)
     EXPECT_EQ(Corner(2).uv, Vec2(0.125f, 0.5f));
 }
 
+// A digit is written again and again with the figure it has; a window that did change must still show at
+// once.
+TEST_F(SpriteQuadTest, ANewWindowShowsAtOnceWhateverPartOfItChanged)
+{
+    auto& quad = AddQuad<Sprite_>();
+    quad.SetSpriteTopLeftX(128);
+    EXPECT_EQ(Corner(1).uv, Vec2(0.25f, 1));
+    quad.SetSpriteTopLeftX(128);
+    EXPECT_EQ(Corner(1).uv, Vec2(0.25f, 1));
+    quad.spriteTopLeft.y = 64;
+    quad.SetSpriteTopLeftX(128);
+    EXPECT_EQ(Corner(1).uv, Vec2(0.25f, 0.5f));
+    quad.spriteSize.x = 64;
+    quad.SetSpriteTopLeftX(128);
+    EXPECT_EQ(Corner(2).uv.x, 0.375f);
+}
+
 TEST_F(SpriteQuadTest, RowsPlayInTurnAtAClampedRate)
 {
     auto& sheet = AddQuad<AnimatedSprite2>();

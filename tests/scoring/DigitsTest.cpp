@@ -118,5 +118,40 @@ TEST_F(DigitsTest, TheBestScoreStaysPaddedWhenItFalls)
     EXPECT_EQ(Reading(best), "00000000999999");
 }
 
+// The score is padded again for every soul that pays, and only the digits that change are written: a
+// write of its digits in between, and a change of length, must still show.
+TEST_F(DigitsTest, ThePaddedScoreShowsEveryWriteAndDimsExactlyItsLeadingZeros)
+{
+    GameObject& best = Show([](GameObject& object) {
+        AddScoreDigits(object, {});
+        object.AddComponent<HighScore>();
+    });
+    HighScore& score = *best.GetComponent<HighScore>();
+    const auto lit = [&] {
+        int count = 0;
+        for (int index = 0; index < DigitRow::kScoreLength; ++index)
+            count += best.FindChild<Renderer>("Num" + std::to_string(index))->material.color.a == 1 ? 1 : 0;
+        return count;
+    };
+    const struct {
+        std::function<void()> write;
+        const char* reading;
+        int lit;
+    } steps[] = {
+        {[&] { score.SetScore(12'345); }, "00000000012345", 5},
+        {[&] { score.SetNum(1, 99); }, "00000000012399", 5},
+        {[&] { score.SetScore(12'345); }, "00000000012345", 5},
+        {[&] { score.SetScore(12'346); }, "00000000012346", 5},
+        {[&] { score.SetScore(1'000'000); }, "00000001000000", 7},
+        {[&] { score.SetScore(999); }, "00000000000999", 3},
+        {[&] { score.SetScore(100'000'000'000'000); }, "99999999999999", 14},
+    };
+    for (const auto& [write, reading, litCount] : steps) {
+        write();
+        EXPECT_EQ(Reading(best), reading);
+        EXPECT_EQ(lit(), litCount) << reading;
+    }
+}
+
 } // namespace
 } // namespace lf

@@ -195,6 +195,72 @@ TEST_F(PopUpTest, PopUpsFadeWithAgeAndAreDrawnInsideTheField)
     }
 }
 
+// Souls paid while the ship hugs an edge burst out from a point beyond it. Pushed inside one by one, those
+// flying out of the field would settle on one line along the edge and run together into long false
+// numbers: the whole burst is drawn moved alike, inside, each number as far from the others as it flies.
+TEST_F(PopUpTest, SoulNumbersBurstingOutBeyondAnEdgeAreDrawnMovedAlikeAndInside)
+{
+    LoadEmptyField();
+    Souls().SetCount(40);
+    for (const Vec2& at :
+         {Vec2(0, -5.72f), Vec2(6.36f, 0), Vec2(0, 7.4f), Vec2(-5.9f, 2), Vec2(6.36f, -5.72f)}) {
+        SCOPED_TRACE(testing::Message() << "at " << at.x << ", " << at.y);
+        RunUntil([&] { return !FindOfType<ScoreItemNum>(); }, 100);
+        for (int soul = 0; soul < 12; ++soul)
+            Score().AddScore(1000, true, false);
+        const std::vector<ScoreItemNum*> burst = FindAllOfType<ScoreItemNum>();
+        ASSERT_EQ(burst.size(), 12u);
+        for (ScoreItemNum* popUp : burst)
+            popUp->transform.SetPosition({at, 0});
+        for (int step = 0; step < 16; ++step) {
+            RunFrames();
+            std::vector<Vec2> shifts;
+            for (const ScoreItemNum* popUp : burst) {
+                const Seen seen = SeenOf(*popUp);
+                shifts.push_back((seen.low + seen.high) / 2.0f - Vec2(popUp->transform.Position()));
+                EXPECT_GE(seen.low.x, kPopUpField.x - 1e-3f);
+                EXPECT_GE(seen.low.y, kPopUpField.y - 1e-3f);
+                EXPECT_LE(seen.high.x, kPopUpField.Max().x + 1e-3f);
+                EXPECT_LE(seen.high.y, kPopUpField.Max().y + 1e-3f);
+            }
+            for (const Vec2& shift : shifts)
+                EXPECT_LT(Length(shift - shifts[0]), 1e-3f) << "at step " << step;
+        }
+    }
+}
+
+// A kill at the edge that gains a digit: the new digit must wear the others' alpha, though it was last seen
+// fading out with an earlier number, and the longer number must still be drawn inside the field.
+TEST_F(PopUpTest, ADigitGainedAtTheEdgeWearsTheOthersAlphaAndStaysInsideWithThem)
+{
+    LoadEmptyField();
+    Score().SpawnDeadEenemyScore({});
+    const Ref<ScoreDeadEnemy> kill = FindOfType<ScoreDeadEnemy>();
+    ASSERT_TRUE(kill);
+    const Vec2 at(kPopUpField.x - 0.2f, 2);
+    bool grew = false;
+    for (const int points : {150, 120}) {
+        RunUntil([&] { return !kill->gameObject.IsActive(); }, 100);
+        kill->SpawnScoreEnemyDead({at, 0}, points);
+        for (int step = 0; step < 61; ++step) {
+            RunFrames();
+            if (!kill->gameObject.IsActive())
+                break;
+            SCOPED_TRACE(testing::Message() << "showing " << Shows(*kill) << " at step " << step);
+            std::vector<float> alphas;
+            for (const MeshRenderer* digit : kill->gameObject.GetComponentsInChildren<MeshRenderer>()) {
+                if (digit->IsEnabled())
+                    alphas.push_back(digit->material.color.a);
+            }
+            ASSERT_FALSE(alphas.empty());
+            EXPECT_EQ(std::ranges::min(alphas), std::ranges::max(alphas));
+            EXPECT_GE(SeenOf(*kill).low.x, kPopUpField.x - 1e-3f);
+            grew = grew || (points == 120 && Shows(*kill) == "100");
+        }
+    }
+    EXPECT_TRUE(grew);
+}
+
 // A banner is read over whatever passes under it.
 TEST_F(PopUpTest, PopUpsPassUnderTheReadyLabel)
 {

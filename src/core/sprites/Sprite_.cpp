@@ -38,6 +38,10 @@ void Sprite_::Update()
 void Sprite_::SetSpriteTopLeftX(float x)
 {
     spriteTopLeft.x = x;
+    // The score rewrites all its digits for every soul, and most of them keep their figure.
+    if (spriteTopLeft == m_shownTopLeft && spriteSize == m_shownSize &&
+        spriteMaterial.picture == m_shownPicture)
+        return;
     // At once: a digit shown again in this frame would otherwise draw its last value until the next step.
     ShowFrame(0);
 }
@@ -87,6 +91,9 @@ void Sprite_::ShowFrame(int frame)
         const Vec2 part = (topLeft + kCorners[i] * spriteSize) / pictureSize;
         _renderer->mesh.vertices[i].uv = {part.x, 1 - part.y};
     }
+    m_shownTopLeft = topLeft;
+    m_shownSize = spriteSize;
+    m_shownPicture = spriteMaterial.picture;
 }
 
 bool Sprite_::IsShown() const

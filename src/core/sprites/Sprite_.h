@@ -42,6 +42,9 @@ private:
     Ref<MeshRenderer> _renderer;
     bool isUpdateMode = false;
     Vec2 m_drawnShift{};
+    // The rectangle that the texture coordinates show now, and of which picture; none until they are set.
+    Vec2 m_shownTopLeft{-1}, m_shownSize{-1};
+    const Picture* m_shownPicture = nullptr;
 };
 
 } // namespace lf

@@ -3,16 +3,33 @@
 #include "engine/graphics/Screen.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace lf {
 
+namespace {
+
+// The main camera as last found, and the state of the list of cameras when it was.
+Ref<Camera> s_main;
+std::uint64_t s_mainFoundAt = ~std::uint64_t{0};
+
+} // namespace
+
 Ref<Camera> Camera::Main()
 {
+    // Sprites ask for it digit by digit in every frame, so the list is searched again only once a camera
+    // has come or gone, or the one found has lost its tag.
+    if (s_mainFoundAt == LiveSet<Camera>::Changes() && s_main && s_main->gameObject.tag == kMainTag)
+        return s_main;
+    s_main = nullptr;
     for (Camera* camera : LiveSet<Camera>::All()) {
-        if (camera->gameObject.tag == kMainTag)
-            return camera;
+        if (camera->gameObject.tag == kMainTag) {
+            s_main = camera;
+            break;
+        }
     }
-    return nullptr;
+    s_mainFoundAt = LiveSet<Camera>::Changes();
+    return s_main;
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screenPoint) const

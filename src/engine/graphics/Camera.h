@@ -10,7 +10,8 @@ class Camera final : public Component {
 public:
     static constexpr std::string_view kMainTag = "MainCamera";
 
-    // The live camera whose object carries `kMainTag`.
+    // The live camera whose object carries `kMainTag`. The answer is kept until a camera is enabled or
+    // disabled, or the one found loses the tag: tag the main camera before enabling it.
     static Ref<Camera> Main();
 
     float fieldOfView = 60; // vertical, in degrees

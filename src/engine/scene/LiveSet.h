@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace lf {
@@ -11,12 +12,15 @@ template <class T>
 class LiveSet {
 public:
     static const std::vector<T*>& All() { return s_components; }
+    // Moves on whenever a member joins or leaves, so that an answer found in the list can be kept until then.
+    static std::uint64_t Changes() { return s_changes; }
 
     void Join(T& component)
     {
         m_index = s_components.size();
         s_components.push_back(&component);
         s_members.push_back(this);
+        ++s_changes;
     }
 
     void Leave()
@@ -26,11 +30,13 @@ public:
         s_members[m_index]->m_index = m_index;
         s_components.pop_back();
         s_members.pop_back();
+        ++s_changes;
     }
 
 private:
     static inline std::vector<T*> s_components;
     static inline std::vector<LiveSet*> s_members;
+    static inline std::uint64_t s_changes = 0;
 
     std::size_t m_index = 0;
 };

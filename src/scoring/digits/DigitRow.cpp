@@ -21,34 +21,48 @@ void DigitRow::Bind(const GameObject& display, int length)
     }
 }
 
-Number& DigitRow::operator[](int index) const
+void DigitRow::Write(int top, std::uint64_t value) const
 {
-    return *m_digits.at(index);
-}
-
-void DigitRow::WriteUnitsFirst(int top, std::uint64_t value) const
-{
-    if (!Has(top))
-        return;
     for (int index = 0; index <= top; ++index, value /= 10)
         m_digits[index]->SetNumber(static_cast<int>(value % 10));
 }
 
-void DigitRow::WriteUnitsLast(int top, std::uint64_t value) const
+void DigitRow::WriteUnitsFirst(int top, std::uint64_t value)
 {
     if (!Has(top))
         return;
+    m_padded.reset();
+    Write(top, value);
+}
+
+void DigitRow::WriteUnitsLast(int top, std::uint64_t value)
+{
+    if (!Has(top))
+        return;
+    m_padded.reset();
     for (int index = top; index >= 0; --index, value /= 10)
         m_digits[index]->SetNumber(static_cast<int>(value % 10));
 }
 
-void DigitRow::WritePadded(std::uint64_t value) const
+void DigitRow::WritePadded(std::uint64_t value)
 {
     value = Capped(value);
-    WriteUnitsFirst(Length() - 1, value);
     const int top = TopIndex(value);
-    for (int index = 0; index < Length(); ++index)
-        m_digits[index]->SetDimmed(index > top);
+    if (Length() == 0)
+        return;
+    // The score is padded again for every soul that pays, and mostly only its last digits change.
+    int changed = Length();
+    if (m_padded) {
+        changed = 0;
+        for (std::uint64_t now = value, before = *m_padded; now != before; now /= 10, before /= 10)
+            ++changed;
+    }
+    Write(changed - 1, value);
+    if (!m_padded || TopIndex(*m_padded) != top) {
+        for (int index = 0; index < Length(); ++index)
+            m_digits[index]->SetDimmed(index > top);
+    }
+    m_padded = value;
 }
 
 void DigitRow::SetVisibleFrom(int first, bool isVisible) const

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace lf {
@@ -19,24 +20,29 @@ public:
 
     void Bind(const GameObject& display, int length);
 
-    Number& operator[](int index) const;
+    // Every pop-up goes through its digits in every frame, so this stays inline.
+    Number& operator[](int index) const { return *m_digits.at(index); }
     bool Has(int index) const { return index >= 0 && index < Length(); }
     int Length() const { return static_cast<int>(m_digits.size()); }
     // A value too large for the row reads as all nines.
     std::uint64_t Capped(std::uint64_t value) const { return value < m_allNines ? value : m_allNines; }
 
     // Write digits 0 to `top`; nothing if the row has no such digit.
-    void WriteUnitsFirst(int top, std::uint64_t value) const;
-    void WriteUnitsLast(int top, std::uint64_t value) const;
-    // Fills the whole row, with dim zeros in front.
-    void WritePadded(std::uint64_t value) const;
+    void WriteUnitsFirst(int top, std::uint64_t value);
+    void WriteUnitsLast(int top, std::uint64_t value);
+    // Fills the whole row, with dim zeros in front. Only the digits that differ from the value padded last
+    // are written again, as long as the row's digits are written through it alone.
+    void WritePadded(std::uint64_t value);
 
     // From digit `first` to the end of the row.
     void SetVisibleFrom(int first, bool isVisible) const;
 
 private:
+    void Write(int top, std::uint64_t value) const;
+
     std::vector<Ref<Number>> m_digits;
     std::uint64_t m_allNines = 0;
+    std::optional<std::uint64_t> m_padded; // what the row shows, while it was padded last
 };
 
 } // namespace lf

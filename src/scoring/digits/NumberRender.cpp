@@ -12,8 +12,17 @@ void NumberRender::SetNumber(int num)
 {
     const int shown = static_cast<int>(m_digits.Capped(num));
     const int top = DigitRow::TopIndex(shown);
-    for (int index = 0; index < kLength; ++index)
-        m_digits[index].VisibleNum(index <= top);
+    if (top != m_top) {
+        for (int index = 0; index < kLength; ++index) {
+            m_digits[index].VisibleNum(index <= top);
+            // A hidden digit missed the fades given meanwhile.
+            if (index <= top)
+                m_digits[index].SetFade(m_fade);
+        }
+        m_top = top;
+        if (m_isFlying)
+            Place();
+    }
     SetNum(top, shown);
 }
 
@@ -24,13 +33,26 @@ void NumberRender::SetNum(int state, int num)
 
 void NumberRender::SetFade(float fade)
 {
-    for (int index = 0; index < kLength; ++index)
+    if (fade == m_fade)
+        return;
+    m_fade = fade;
+    const int last = m_top == kSceneChosen ? kLength - 1 : m_top;
+    for (int index = 0; index <= last; ++index)
         m_digits[index].SetFade(fade);
 }
 
-void NumberRender::DrawWithin(const Rect& area)
+void NumberRender::FlyWithin(const Rect& area, float reach)
 {
-    // The quads are placed as though the number had no shift, so that each frame starts afresh.
+    m_isFlying = true;
+    m_area = area;
+    m_reach = reach;
+    m_startToWorld = transform.LocalToWorld();
+    Place();
+}
+
+void NumberRender::Place()
+{
+    // The quads are measured as though the number had no shift.
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int index = 0; index < kLength; ++index) {
         if (m_digits[index].IsVisible()) {
@@ -39,20 +61,31 @@ void NumberRender::DrawWithin(const Rect& area)
             high = glm::max(high, quad.Max());
         }
     }
-    if (low.x > high.x)
+    const float scale = Length(m_startToWorld.x);
+    if (low.x > high.x || scale <= 0)
         return;
-    const Affine toWorld = transform.LocalToWorld();
-    const float scale = Length(toWorld.x);
-    if (scale <= 0)
-        return;
-    const Vec2 worldLow = Vec2(toWorld.Point({low, 0})), worldHigh = Vec2(toWorld.Point({high, 0}));
+    // All that the number may cover on its way, and the least shift that brings that inside. The numbers that
+    // burst out together near an edge are moved alike, so that they spread there as they do anywhere else:
+    // pushed against the edge one by one, they would settle on one line along it and run together into
+    // long false numbers.
+    const Vec2 wayLow = Vec2(m_startToWorld.Point({low, 0})) - m_reach;
+    const Vec2 wayHigh = Vec2(m_startToWorld.Point({high, 0})) + m_reach;
+    // One longer than the area begins at its low edge.
     const auto into = [](float from, float to, float min, float max) {
         return from < min ? min - from : to > max ? std::max(max - to, min - from) : 0.0f;
     };
-    const Vec2 shift{into(worldLow.x, worldHigh.x, area.x, area.Max().x),
-                     into(worldLow.y, worldHigh.y, area.y, area.Max().y)};
+    SetShift(Vec2{into(wayLow.x, wayHigh.x, m_area.x, m_area.Max().x),
+                  into(wayLow.y, wayHigh.y, m_area.y, m_area.Max().y)} /
+             scale);
+}
+
+void NumberRender::SetShift(Vec2 shift)
+{
+    if (shift == m_shift)
+        return;
+    m_shift = shift;
     for (int index = 0; index < kLength; ++index)
-        m_digits[index].SetDrawnShift(shift / scale);
+        m_digits[index].SetDrawnShift(shift);
 }
 
 } // namespace lf
