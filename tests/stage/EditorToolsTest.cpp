@@ -422,6 +422,7 @@ TEST_F(EditorToolsTest, ARefusalSaysWhyOnTheScreenAndChangesNothing)
         {"Waves next", "-1e40", "Waves Save", "next: \"-1e40\" is too far below zero"},
         {"Waves wait", "-3000000000", "Waves Add", "wait: \"-3000000000\" is too far below zero"},
         {"Waves move", "0", "Waves Add", "move: 0 is outside 1 to 46"},
+        {"Waves from", "first", "Waves Start", "from: \"first\" is not a whole number"},
     };
     for (const auto& [field, text, action, reason] : cases) {
         const bool isWave = std::string_view(field).starts_with("Waves");

@@ -265,7 +265,7 @@ void ToolFieldMaker::StartField()
     int startIndex = m_startIndex;
     if (!m_inputStartIndex->Text().empty()) {
         try {
-            startIndex = ReadWholeNumber(*m_inputStartIndex, "start index");
+            startIndex = ReadWholeNumber(*m_inputStartIndex, "from");
         } catch (const std::exception& error) {
             m_message.Refuse("the waves are not started: {}", error.what());
             return;
