@@ -286,8 +286,12 @@ TEST_F(EditorToolsTest, AStartOutsideTheGamesListIsRefusedAndTheLastGoodOneKept)
         RunFrames(200);
         EXPECT_EQ(EnemyCount(), 0) << start;
     }
-    Fill("Waves from", "");
-    Click("Waves Start");
+    // A field that only looks empty is empty too.
+    for (const char* empty : {"", "  "}) {
+        Fill("Waves from", empty);
+        Click("Waves Start");
+        EXPECT_THAT(Find<Label>("Waves message")->text, testing::EndsWith("plays from entry 0")) << empty;
+    }
     EXPECT_LT(RunUntil([] { return EnemyCount() > 0; }, 400), 400) << "from the first entry, as at first";
 }
 
