@@ -675,13 +675,18 @@ TEST_F(EditorToolsTest, AStoredListPlaysEveryKindAsItsOwnAndOnlyOnce)
     RunFrames(80);
     EXPECT_EQ(generator->SpawnIndex(), 4) << "the count is where the last list ended";
     EXPECT_EQ(Find<Label>("Enemy message")->text,
-              "nothing plays: play goes on at entry 4, past the list's 4; open the scene again");
+              "nothing plays: 4 entries played since the scene opened; the list has 4. Open it again");
 
-    // A longer list plays only what lies past that count, and says so.
+    // A longer list plays only what lies past that count, and says which of its entries those are.
     Store("StageInfoXML/NewStage.xml", StageContainer{std::vector<StageInfo>(6)}.ToXml());
     Click("Generated Load and play");
     EXPECT_EQ(Find<Label>("Enemy message")->text,
-              "the generated stage plays from entry 4 of 6, where the last play ended");
+              "the generated stage plays entries 5\u20136 of 6, after 4 played since the scene opened");
+    RunUntil([&] { return !generator->IsPlaying(); }, 200);
+    Store("StageInfoXML/NewStage.xml", StageContainer{std::vector<StageInfo>(7)}.ToXml());
+    Click("Generated Load and play");
+    EXPECT_EQ(Find<Label>("Enemy message")->text,
+              "the generated stage plays entry 7 of 7, after 6 played since the scene opened");
 }
 
 TEST_F(EditorToolsTest, TheMoverViewFliesOneDollAndReportsWhatItCannotDo)
