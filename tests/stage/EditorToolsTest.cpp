@@ -498,6 +498,31 @@ TEST_F(EditorToolsTest, ANameOfSpacesIsEmptyAndTheSpaceAroundANameIsLeftOut)
     EXPECT_EQ(SEFieldContainer::FromXml(Stored("Stage3Field.xml")).SEFieldInfos[0].EnemyName, "Moth King");
 }
 
+TEST_F(EditorToolsTest, AnEntryNamedWithSpaceAroundItSaysWhereSaveWrites)
+{
+    // As saves wrote them while they kept the space around a name.
+    EnemyContainer catalogue;
+    for (const char* name : {"   ", " Moth King "}) {
+        EnemyInfo& entry = catalogue.EnemyInfos.emplace_back();
+        entry.Clear();
+        entry.EnemyName = name;
+        entry.MovePattern = 1;
+    }
+    Store("Enemies.xml", catalogue.ToXml());
+    OpenTool();
+    const Label& message = *Find<Label>("Enemy message");
+    Click(*enemies->EntryButtons()[0]);
+    EXPECT_EQ(
+        message.text,
+        "an entry with no name is in the fields: the game leaves it out, and Save cannot write into it");
+    Click(*enemies->EntryButtons()[1]);
+    EXPECT_EQ(
+        message.text,
+        "\" Moth King \" is in the fields: Save writes under \"Moth King\", without the space around it");
+    Click("Enemy Save");
+    EXPECT_EQ(message.text, "\"Moth King\" is added in Enemies.xml as entry 3 of 3");
+}
+
 TEST_F(EditorToolsTest, AFailuresReasonShowsAfterTheFilesNameAloneWhileTheLogKeepsItsPath)
 {
     OpenTool();
