@@ -286,8 +286,12 @@ TEST_F(EditorToolsTest, AStartOutsideTheGamesListIsRefusedAndTheLastGoodOneKept)
         RunFrames(200);
         EXPECT_EQ(EnemyCount(), 0) << start;
     }
-    Fill("Waves from", "");
-    Click("Waves Start");
+    // A field that only looks empty is empty too.
+    for (const char* empty : {"", "  "}) {
+        Fill("Waves from", empty);
+        Click("Waves Start");
+        EXPECT_THAT(Find<Label>("Waves message")->text, testing::EndsWith("plays from entry 0")) << empty;
+    }
     EXPECT_LT(RunUntil([] { return EnemyCount() > 0; }, 400), 400) << "from the first entry, as at first";
 }
 
@@ -426,6 +430,7 @@ TEST_F(EditorToolsTest, ARefusalSaysWhyOnTheScreenAndChangesNothing)
         {"Waves count", "101", "Waves Add", "count: 101 is outside 0 to 100"},
         {"Waves wait", "601", "Waves Save", "wait: 601 is outside 0 to 600"},
         {"Waves next", "3601", "Waves Add", "next: 3601 is outside 0 to 3600"},
+        {"Waves from", "first", "Waves Start", "from: \"first\" is not a whole number"},
     };
     for (const auto& [field, text, action, reason] : cases) {
         const bool isWave = std::string_view(field).starts_with("Waves");
@@ -495,6 +500,31 @@ TEST_F(EditorToolsTest, ANameOfSpacesIsEmptyAndTheSpaceAroundANameIsLeftOut)
     Fill("Waves name", " Moth King  ");
     Click("Waves Save");
     EXPECT_EQ(SEFieldContainer::FromXml(Stored("Stage3Field.xml")).SEFieldInfos[0].EnemyName, "Moth King");
+}
+
+TEST_F(EditorToolsTest, AnEntryNamedWithSpaceAroundItSaysWhereSaveWrites)
+{
+    // As saves wrote them while they kept the space around a name.
+    EnemyContainer catalogue;
+    for (const char* name : {"   ", " Moth King "}) {
+        EnemyInfo& entry = catalogue.EnemyInfos.emplace_back();
+        entry.Clear();
+        entry.EnemyName = name;
+        entry.MovePattern = 1;
+    }
+    Store("Enemies.xml", catalogue.ToXml());
+    OpenTool();
+    const Label& message = *Find<Label>("Enemy message");
+    Click(*enemies->EntryButtons()[0]);
+    EXPECT_EQ(
+        message.text,
+        "an entry with no name is in the fields: the game leaves it out, and Save cannot write into it");
+    Click(*enemies->EntryButtons()[1]);
+    EXPECT_EQ(
+        message.text,
+        "\" Moth King \" is in the fields: Save writes under \"Moth King\", without the space around it");
+    Click("Enemy Save");
+    EXPECT_EQ(message.text, "\"Moth King\" is added in Enemies.xml as entry 3 of 3");
 }
 
 TEST_F(EditorToolsTest, AFailuresReasonShowsAfterTheFilesNameAloneWhileTheLogKeepsItsPath)
@@ -674,13 +704,18 @@ TEST_F(EditorToolsTest, AStoredListPlaysEveryKindAsItsOwnAndOnlyOnce)
     RunFrames(80);
     EXPECT_EQ(generator->SpawnIndex(), 4) << "the count is where the last list ended";
     EXPECT_EQ(Find<Label>("Enemy message")->text,
-              "nothing plays: play goes on at entry 4, past the list's 4; open the scene again");
+              "nothing plays: 4 entries played since the scene opened; the list has 4. Open it again");
 
-    // A longer list plays only what lies past that count, and says so.
+    // A longer list plays only what lies past that count, and says which of its entries those are.
     Store("StageInfoXML/NewStage.xml", StageContainer{std::vector<StageInfo>(6)}.ToXml());
     Click("Generated Load and play");
     EXPECT_EQ(Find<Label>("Enemy message")->text,
-              "the generated stage plays from entry 4 of 6, where the last play ended");
+              "the generated stage plays entries 5\u20136 of 6, after 4 played since the scene opened");
+    RunUntil([&] { return !generator->IsPlaying(); }, 200);
+    Store("StageInfoXML/NewStage.xml", StageContainer{std::vector<StageInfo>(7)}.ToXml());
+    Click("Generated Load and play");
+    EXPECT_EQ(Find<Label>("Enemy message")->text,
+              "the generated stage plays entry 7 of 7, after 6 played since the scene opened");
 }
 
 TEST_F(EditorToolsTest, TheMoverViewFliesOneDollAndReportsWhatItCannotDo)

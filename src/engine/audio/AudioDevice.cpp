@@ -110,7 +110,10 @@ AudioDevice::AudioDevice(AudioOutput output)
         return;
     m_backend = std::make_unique<Backend>(output);
     if (!m_backend->IsOpen()) {
-        Log::Warning("there is no sound device, so the game is silent");
+        // A card that is there but taken by another program fails too; the sound libraries' reasons,
+        // which tell the two apart, are printed only with the whole log.
+        Log::Warning("no sound device can be opened, so the game is silent{}",
+                     Log::IsPrinted(Log::Level::Debug) ? "" : " (--verbose shows why)");
         m_backend.reset();
     }
     s_backend = m_backend.get();

@@ -101,7 +101,18 @@ void ToolEnemyMaker::EnemyButtonClick(const std::string& name)
     m_inputEnemySoul->SetText(fmt::format("{}", entry->EnemySoul));
     m_inputEnemySize->SetText(fmt::format("{}", entry->enemySize));
     m_toggleClearScreen->isOn = entry->isClearScreen;
-    m_message.Done("\"{}\" is in the fields: Save writes into it", name);
+    // Saves once kept the space around a name, and a name of spaces alone reads back as none. Save takes
+    // the name without that space, so it writes into such an entry never.
+    const std::string saved = ReadName(*m_inputEnemyName);
+    if (saved.empty()) {
+        m_message.Refuse(
+            "an entry with no name is in the fields: the game leaves it out, and Save cannot write into it");
+    } else if (saved != name) {
+        m_message.Done("\"{}\" is in the fields: Save writes under \"{}\", without the space around it", name,
+                       saved);
+    } else {
+        m_message.Done("\"{}\" is in the fields: Save writes into it", name);
+    }
 }
 
 // Every field is read before any is kept, so a bad one leaves the values as they were. A refusal names

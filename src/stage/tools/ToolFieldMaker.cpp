@@ -1,6 +1,7 @@
 #include "stage/tools/ToolFieldMaker.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/Numbers.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
@@ -268,10 +269,11 @@ void ToolFieldMaker::StartField()
 {
     if (!HasList())
         return;
+    // A field of spaces alone looks empty, and is: the last index is kept, as with a name of spaces.
     int startIndex = m_startIndex;
-    if (!m_inputStartIndex->Text().empty()) {
+    if (!Trim(m_inputStartIndex->Text()).empty()) {
         try {
-            startIndex = ReadWholeNumber(*m_inputStartIndex, "start index");
+            startIndex = ReadWholeNumber(*m_inputStartIndex, "from");
         } catch (const std::exception& error) {
             m_message.Refuse("the waves are not started: {}", error.what());
             return;

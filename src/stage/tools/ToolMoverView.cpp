@@ -41,15 +41,18 @@ void ToolMoverView::LoadStage()
 {
     if (!HasGenerator() || m_message.ShowWhatIsLogged([&] { generator->LoadData(); }))
         return;
-    // Play goes on from where the last list stopped, which may be past the end of this one.
+    // Play goes on after as many entries as have played since the scene opened, which may be past the
+    // end of this list. Entries are counted from 1 here, as on the catalogue's page.
     const int count = static_cast<int>(generator->PlayingData().StageInfos.size());
-    const int from = generator->SpawnIndex();
-    if (from >= count) {
-        m_message.Refuse("nothing plays: play goes on at entry {}, past the list's {}; open the scene again",
-                         from, count);
-    } else if (from > 0) {
-        m_message.Done("the generated stage plays from entry {} of {}, where the last play ended", from,
-                       count);
+    const int played = generator->SpawnIndex();
+    if (played >= count) {
+        m_message.Refuse("nothing plays: {} {} played since the scene opened; the list has {}. Open it again",
+                         played, played == 1 ? "entry" : "entries", count);
+    } else if (played > 0) {
+        const std::string which = played + 1 == count ? fmt::format("entry {}", count)
+                                                      : fmt::format("entries {}\u2013{}", played + 1, count);
+        m_message.Done("the generated stage plays {} of {}, after {} played since the scene opened", which,
+                       count, played);
     } else {
         m_message.Done("the generated stage plays: {} entries", count);
     }

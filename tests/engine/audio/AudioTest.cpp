@@ -115,17 +115,19 @@ TEST(AudioDeviceDeathTest, WithoutADeviceTheGamePlaysOnSilently)
 }
 
 // On a machine without a sound card ALSA and OpenAL Soft tell of every step that failed. A player sees
-// only the game's own line; the whole log has theirs too. The machine is made soundless whatever it
-// has: its ALSA configuration names no device.
+// only the game's own line, which says where their reasons are; the whole log has them. The machine is
+// made soundless whatever it has: its ALSA configuration names no device.
 TEST(AudioDeviceDeathTest, WithoutADeviceOnlyTheWholeLogHasTheSoundLibrariesWords)
 {
     using testing::HasSubstr;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::pair<Log::Level, testing::Matcher<const std::string&>> cases[] = {
         {Log::Level::Warning,
-         testing::Eq(std::string("warning: there is no sound device, so the game is silent\n"))},
-        {Log::Level::Debug, testing::AllOf(HasSubstr("ALSA lib "), HasSubstr("AL lib: "),
-                                           HasSubstr("there is no sound device"))},
+         testing::Eq(std::string(
+             "warning: no sound device can be opened, so the game is silent (--verbose shows why)\n"))},
+        {Log::Level::Debug,
+         testing::AllOf(HasSubstr("ALSA lib "), HasSubstr("AL lib: "),
+                        HasSubstr("no sound device can be opened, so the game is silent\n"))},
     };
     for (const auto& [printed, said] : cases) {
         const auto start = [printed] {
