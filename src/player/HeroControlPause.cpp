@@ -60,7 +60,11 @@ void HeroControl::ProcessPauseKeys()
     const bool hasPadChanged = !isFallingToNextLife && std::exchange(pauseTrigger, false);
     const bool isPausePressed = input.WasPressed(Action::Pause);
     const bool areContinueKeys = isDownInCoop && !m_isGameOverPause;
-    const bool wantsToRejoin = hasPadChanged || isPausePressed || input.WasPressed(Action::Enter);
+    // Enter on the pause form's restart or exit is that choice alone: a continue would first clear the
+    // score that the exit keeps.
+    const bool isEnterAChoice = isEscape && pauseMenu->GetSelection() != PauseMenu::kResumeOrContinue;
+    const bool isEnterPressed = input.WasPressed(Action::Enter) && !isEnterAChoice;
+    const bool wantsToRejoin = hasPadChanged || isPausePressed || isEnterPressed;
     if (!areContinueKeys) {
         if (hasPadChanged || isPausePressed)
             TogglePause();

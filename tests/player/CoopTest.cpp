@@ -173,6 +173,28 @@ TEST_F(CoopTest, UnderThePauseFormPlayer1sKeysStillBringHimBack)
     EXPECT_EQ(hud->GetLifeCount(), 4);
 }
 
+// Enter that chooses restart or exit is the menu's alone: a continue would clear the run's score before
+// the exit keeps it.
+TEST_F(CoopTest, UnderThePauseFormEnterOnRestartOrExitLeavesPlayer1Down)
+{
+    for (const int entries : {1, 2}) {
+        FlyTogether({{PrefKey::LIFECOUNT, 1}});
+        const Ref<ScoreUI> score = Find<ScoreUI>("Score");
+        score->AddScore(700, false, false);
+        hero->Hit(kEnemyBullet);
+        RunFrames(130);
+        control->CoopPause();
+        RunFrames();
+        for (int down = 0; down < entries; ++down)
+            Strike(Key::Down);
+        Strike(Key::Enter);
+        EXPECT_TRUE(hero->IsDead()) << entries;
+        EXPECT_EQ(score->GetScore(), 700u) << entries;
+        EXPECT_EQ(hud->GetLifeCount(), 0) << entries;
+        EXPECT_TRUE(control->IsPaused()) << "the scene changes behind the menu";
+    }
+}
+
 TEST_F(CoopTest, WhenBothFallOneContinueBringsBothBack)
 {
     FlyTogether({{PrefKey::LIFECOUNT, 1}, {PrefKey::COOPLIFECOUNT, 1}});

@@ -10,11 +10,15 @@ namespace lf {
 
 LocalGameServices::LocalGameServices(std::string scoresPath) : m_bestScores(std::move(scoresPath))
 {
-    // Such a best would count as none, and the next score would be saved over it.
+    // Such a best would count as none, and the next score would be saved over it. The file is kept whole
+    // aside, and the new one holds only the sound bests: with the others in it, every start would set it
+    // aside again.
     std::string reasons;
     for (const std::string& id : m_bestScores.Keys()) {
-        if (!BestScore(id))
-            reasons += fmt::format("{}\"{}\" is no score", reasons.empty() ? "" : "; ", id);
+        if (BestScore(id))
+            continue;
+        reasons += fmt::format("{}\"{}\" is no score", reasons.empty() ? "" : "; ", id);
+        m_bestScores.DeleteKey(id);
     }
     if (!reasons.empty())
         m_bestScores.SetFileAside(reasons);

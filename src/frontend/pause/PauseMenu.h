@@ -48,6 +48,8 @@ public:
     void ShowMenu(int type);
     void HideMenu();
     int GetPauseType() const { return m_pauseType; }
+    // The entry that Enter on keys or a pad chooses.
+    int GetSelection() const { return m_currentOptionId; }
 
     void ControllerStatusChange(bool newStatus) { RefreshPauseMenu(newStatus); }
     void setHighScoreDisplay();

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace lf {
 namespace {
 
@@ -68,7 +70,11 @@ TEST_F(GameServicesTest, AFileWithABestThatIsNoScoreIsSetAsideWhole)
     other.ReportScore("arcade", 5, owner, Note("report"));
     other.DeliverAnswers();
     EXPECT_EQ(ReadFile(path + ".unreadable"), kept);
-    EXPECT_EQ(LocalGameServices(path).BestScore("arcade"), 5);
+    const LocalGameServices again(path);
+    EXPECT_EQ(again.BestScore("arcade"), 5);
+    EXPECT_EQ(again.BestScore("novice"), 12);
+    EXPECT_EQ(TimesLogged("is no score"), 1) << "the new file holds only sound bests";
+    EXPECT_FALSE(std::filesystem::exists(path + ".unreadable2"));
 }
 
 TEST_F(GameServicesTest, TheLeaderboardScreenSwallowsThePressThatDismissesIt)
