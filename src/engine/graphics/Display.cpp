@@ -17,6 +17,8 @@ namespace lf {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+// Frames for which a page of finer renderings outlasts its last drawing.
+constexpr std::uint64_t kCloseUpFramesKept = 30;
 
 [[noreturn]] void ThrowSdlError(std::string_view what)
 {
@@ -143,6 +145,18 @@ void Display::Draw()
     }
     m_drawCalls = static_cast<int>(list.batches.size());
     m_kept.clear();
+
+    // Pages of finer renderings are large and seen only for moments, such as a close-up, so each is let
+    // go once it has gone undrawn for a while. The while spares a blast whose frames lie on several
+    // pages from reading each page again as it comes round.
+    ++m_frame;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.texture && batch.texture->isCloseUp)
+            m_uploads.at(batch.texture).lastDrawn = m_frame;
+    }
+    std::erase_if(m_uploads, [&](const auto& upload) {
+        return upload.first->isCloseUp && m_frame - upload.second.lastDrawn > kCloseUpFramesKept;
+    });
 }
 
 void Display::Present()
