@@ -2,6 +2,7 @@
 #include "bosses/forms/AwakenedForm.h"
 #include "bullets/explosions/Explosion.h"
 #include "engine/animation/Rig.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "scenes/play/ExplosionTemplates.h"
 #include "support/Magnification.h"
 
@@ -82,6 +83,38 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BlastTest, testing::Values(0.9f, 1.5f, 2.5f, 3.5
                          [](const auto& info) {
                              return "Tenths" + std::to_string(std::lround(info.param * 10));
                          });
+
+struct BlownUp {
+    const char* name;
+    const char* picture;
+    float scale;
+};
+
+class BlownUpPictureTest : public BossTest, public testing::WithParamInterface<BlownUp> {};
+
+// Pictures that grow on the field: the magic circles opened to their largest, the lotus of a second
+// collection as it sweeps out over the field.
+TEST_P(BlownUpPictureTest, APictureIsDrawnAsFineAsItIsSeenAtTheSizeItGrowsTo)
+{
+    LoadEmptyField();
+    const Picture* picture = FindPicture(GetParam().picture);
+    NewObject("shown", {0, 2, 0})
+        .AddComponent<SpriteRenderer>(picture)
+        .transform.SetLocalScale(GetParam().scale);
+    std::set<const Texture*> pages;
+    AddRenderings(picture, pages);
+    const float most = MostPixelsPerTexel(pages);
+    EXPECT_GT(most, kFewestPixelsPerTexel);
+    EXPECT_LT(most, kMostPixelsPerTexel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, BlownUpPictureTest,
+                         testing::Values(BlownUp{"CircleWaiting", "bosses/circle/circle", 1.2f},
+                                         BlownUp{"CircleOpen", "bosses/circle/circle", 2},
+                                         BlownUp{"SnakesCircleOpen", "bosses/circle/circle", 2.8f},
+                                         BlownUp{"LotusSetOff", "effects/shockwave", 1},
+                                         BlownUp{"LotusAtTheEdges", "effects/shockwave", 2.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace lf
