@@ -82,7 +82,7 @@ private:
     Video m_video;
     Owned<SDL_Window> m_window;
     Owned<SDL_Renderer> m_renderer;
-    std::unordered_map<const Texture*, Upload> m_uploads; // the pages that the current scene has drawn
+    std::unordered_map<const Texture*, Upload> m_uploads; // the pages that the current scene has drawn lately
     // The pages of the scene before, kept through the first frame of the next, which takes over the ones
     // it draws too rather than reading them again.
     std::unordered_map<const Texture*, Upload> m_kept;

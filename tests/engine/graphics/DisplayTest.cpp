@@ -210,6 +210,18 @@ TEST_F(DisplayTest, APictureShowsFromTheRenderingForItsSizeAndAFinerPageIsHeldOn
     EXPECT_EQ(display.TextureBytes(), kCoarseBytes);
 }
 
+TEST_F(DisplayTest, APageThatHasGoneUndrawnForAMinuteIsReleased)
+{
+    SpriteRenderer& flag = Flag();
+    display.Draw();
+    flag.SetEnabled(false);
+    for (int frame = 0; frame < 3600; ++frame)
+        display.Draw();
+    EXPECT_EQ(display.TextureBytes(), 1 * 64 * 4);
+    display.Draw();
+    EXPECT_EQ(display.TextureBytes(), 0u);
+}
+
 TEST_F(DisplayTest, PagesReadTogetherAreEachDrawnAndOneThatCannotBeReadIsNamed)
 {
     const TemporaryFolder folder;
