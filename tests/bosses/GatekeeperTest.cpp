@@ -3,7 +3,7 @@
 #include "bosses/gatekeeper/BossStage1Body.h"
 #include "bosses/gatekeeper/BossStage1Head.h"
 #include "bosses/gatekeeper/stage1BossNormal.h"
-#include "engine/graphics/ScenePainter.h"
+#include "support/Magnification.h"
 
 namespace lf {
 namespace {
@@ -42,28 +42,9 @@ protected:
 // How many screen pixels the most magnified texel of the head covers in this frame's picture.
 float HeadTexelOnScreen()
 {
-    const Texture* coarse = FindPicture("bosses/gatekeeper/head/face")->texture;
-    const Texture* fine = FindPicture("bosses/gatekeeper/close/head/face")->texture;
-    ScenePainter painter;
-    const DrawList& list = painter.Paint(1);
-    float most = 0;
-    for (const DrawList::Batch& batch : list.batches) {
-        if (batch.texture != coarse && batch.texture != fine)
-            continue;
-        const Vec2 texels(batch.texture->width, batch.texture->height);
-        // Pictures are drawn as quads: compare each pair of corners.
-        for (int quad = batch.firstVertex; quad + 4 <= batch.firstVertex + batch.vertexCount; quad += 4) {
-            for (int a = quad; a < quad + 4; ++a) {
-                for (int b = a + 1; b < quad + 4; ++b) {
-                    const DrawList::Vertex &one = list.vertices[a], &other = list.vertices[b];
-                    const float span = Length((one.uv - other.uv) * texels);
-                    if (span > 1)
-                        most = std::max(most, Length(one.position - other.position) / span);
-                }
-            }
-        }
-    }
-    return most;
+    std::set<const Texture*> pages;
+    AddRenderings(FindPicture("bosses/gatekeeper/head/face"), pages);
+    return MostPixelsPerTexel(pages);
 }
 
 // The freed head swings up to the viewer and fills the screen; it must stay as sharp there as it is in

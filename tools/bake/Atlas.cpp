@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace lf::bake {
 namespace {
 
@@ -29,7 +31,8 @@ std::vector<Cutout> LoadCutouts(const std::vector<std::string>& savedCutouts)
             const std::array<double, 4> box = cutout.at("box");
             cutouts.push_back({cutout.at("name"),
                                {{box[0], box[1]}, {box[2], box[3]}},
-                               Bitmap::Decode(BytesOf(cutout.at("bitmap")))});
+                               Bitmap::Decode(BytesOf(cutout.at("bitmap"))),
+                               cutout.value("closeUp", -1)});
         }
     }
     return cutouts;
@@ -51,10 +54,11 @@ Json Describe(const Cutout& cutout, std::size_t page, glm::ivec2 corner)
 std::string SaveCutouts(const std::vector<Cutout>& cutouts)
 {
     Json saved = Json::array();
-    for (const auto& [name, box, bitmap] : cutouts) {
+    for (const auto& [name, box, bitmap, closeUp] : cutouts) {
         saved.push_back({{"name", name},
                          {"box", {box.corner.x, box.corner.y, box.size.x, box.size.y}},
-                         {"bitmap", Json::binary(bitmap.EncodeQoi())}});
+                         {"bitmap", Json::binary(bitmap.EncodeQoi())},
+                         {"closeUp", closeUp}});
     }
     return ToBytes(saved);
 }
@@ -62,20 +66,39 @@ std::string SaveCutouts(const std::vector<Cutout>& cutouts)
 std::string PackAtlas(const std::vector<std::string>& savedCutouts)
 {
     const std::vector<Cutout> cutouts = LoadCutouts(savedCutouts);
-    std::vector<glm::ivec2> sizes;
+    int closeUps = 0;
     for (const Cutout& cutout : cutouts)
-        sizes.emplace_back(cutout.bitmap.Width(), cutout.bitmap.Height());
+        closeUps = std::max(closeUps, cutout.closeUp + 1);
 
+    // Each rendering has pages of its own, so that a display need hold the finer ones only while it
+    // shows them. A picture lists its finer renderings from the coarsest.
     Json files, pages, pictures;
-    for (const PagePlan& plan : PlanPages(sizes)) {
-        Bitmap page(plan.size.x, plan.size.y);
-        for (const auto& [index, corner] : plan.places) {
-            page.Paste(cutouts[index].bitmap, corner.x, corner.y);
-            pictures[cutouts[index].name] = Describe(cutouts[index], pages.size(), corner);
+    for (int closeUp = -1; closeUp < closeUps; ++closeUp) {
+        std::vector<std::size_t> chosen;
+        std::vector<glm::ivec2> sizes;
+        for (std::size_t i = 0; i < cutouts.size(); ++i) {
+            if (cutouts[i].closeUp == closeUp) {
+                chosen.push_back(i);
+                sizes.emplace_back(cutouts[i].bitmap.Width(), cutouts[i].bitmap.Height());
+            }
         }
-        const std::string file = "page" + std::to_string(pages.size()) + ".qoi";
-        files[file] = Json::binary(page.EncodeQoi());
-        pages.push_back({{"file", file}, {"size", {plan.size.x, plan.size.y}}});
+        for (const PagePlan& plan : PlanPages(sizes)) {
+            Bitmap page(plan.size.x, plan.size.y);
+            for (const auto& [index, corner] : plan.places) {
+                const Cutout& cutout = cutouts[chosen[index]];
+                page.Paste(cutout.bitmap, corner.x, corner.y);
+                const Json described = Describe(cutout, pages.size(), corner);
+                if (closeUp < 0)
+                    pictures[cutout.name].update(described);
+                else
+                    pictures[cutout.name]["closeUps"].push_back(described);
+            }
+            const std::string file = "page" + std::to_string(pages.size()) + ".qoi";
+            files[file] = Json::binary(page.EncodeQoi());
+            pages.push_back({{"file", file}, {"size", {plan.size.x, plan.size.y}}});
+            if (closeUp >= 0)
+                pages.back()["closeUp"] = true;
+        }
     }
     return ToBytes({{"files", std::move(files)}, {"manifest", {{"pages", pages}, {"pictures", pictures}}}});
 }

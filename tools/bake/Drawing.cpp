@@ -1,6 +1,7 @@
 #include "Drawing.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -10,7 +11,9 @@ namespace {
 
 constexpr double kDefaultDensity = 128;
 
-std::vector<double> NumbersOf(pugi::xml_node element, const std::string& attribute, std::size_t count)
+// With no `count`, any number of them.
+std::vector<double> NumbersOf(pugi::xml_node element, const std::string& attribute,
+                              std::optional<std::size_t> count)
 {
     std::string text = element.attribute(attribute.c_str()).value();
     std::ranges::replace(text, ',', ' ');
@@ -18,8 +21,12 @@ std::vector<double> NumbersOf(pugi::xml_node element, const std::string& attribu
     std::vector<double> numbers;
     for (double number; stream >> number;)
         numbers.push_back(number);
-    if (numbers.size() != count || !stream.eof())
-        throw std::runtime_error(attribute + "=\"" + text + "\" must be " + std::to_string(count) +
+    if (!count && stream.eof())
+        return numbers;
+    if (!count)
+        throw std::runtime_error(attribute + "=\"" + text + "\" must be numbers");
+    if (numbers.size() != *count || !stream.eof())
+        throw std::runtime_error(attribute + "=\"" + text + "\" must be " + std::to_string(*count) +
                                  " numbers");
     return numbers;
 }
@@ -42,7 +49,7 @@ void KeepOnlyPiece(pugi::xml_node root, const std::string& piece)
 
 } // namespace
 
-Drawing::Drawing(const std::string& svg)
+Drawing::Drawing(const std::string& svg, int closeUp)
 {
     const pugi::xml_parse_result parsed =
         m_document.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_ws_pcdata);
@@ -57,6 +64,16 @@ Drawing::Drawing(const std::string& svg)
     m_density = root.attribute("data-density").as_double(kDefaultDensity);
     if (m_viewBox.size.x <= 0 || m_viewBox.size.y <= 0 || m_density <= 0)
         throw std::runtime_error("the size of the viewBox and data-density must be above 0");
+    m_closeDensities = NumbersOf(root, "data-close", std::nullopt);
+    for (double lower = m_density; const double density : m_closeDensities) {
+        if (density <= lower)
+            throw std::runtime_error("data-close must rise from data-density");
+        lower = density;
+    }
+    if (closeUp >= CloseUps())
+        throw std::logic_error("the drawing has no such close-up");
+    if (closeUp >= 0)
+        m_density = m_closeDensities[closeUp];
 
     for (const pugi::xml_node group : root.children("g")) {
         if (!group.attribute("data-pivot"))

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace lf::bake {
 
@@ -18,11 +19,14 @@ struct Box {
 // An SVG file as docs/art.md describes it: one picture, or a sheet of pieces.
 class Drawing {
 public:
-    // Throws the reason when `svg` breaks the rules.
-    explicit Drawing(const std::string& svg);
+    // Throws the reason when `svg` breaks the rules. `closeUp` picks one of the finer densities of
+    // `data-close` instead of the drawing's own, counting from 0.
+    explicit Drawing(const std::string& svg, int closeUp = -1);
 
     Box ViewBox() const { return m_viewBox; }
     double TexelsPerSvgUnit() const { return m_density / kSvgUnitsPerWorldUnit; }
+    // How many finer renderings it asks for, for where it is seen magnified.
+    int CloseUps() const { return static_cast<int>(m_closeDensities.size()); }
     bool IsTile() const { return m_document.document_element().attribute("data-tile").as_bool(); }
     // The pivot of each piece by its name; empty unless this is a sheet.
     const std::map<std::string, glm::dvec2>& Pieces() const { return m_pieces; }
@@ -34,6 +38,7 @@ private:
     pugi::xml_document m_document;
     Box m_viewBox;
     double m_density;
+    std::vector<double> m_closeDensities; // rising
     std::map<std::string, glm::dvec2> m_pieces;
 };
 

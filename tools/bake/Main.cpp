@@ -19,7 +19,7 @@ void Cut(const Path& drawing, const std::string& name, const Path& output, const
     const std::string svg = ReadFile(drawing);
     const std::string programVersion = std::to_string(last_write_time(program).time_since_epoch().count());
     WriteFile(output, Cached({svg, name, programVersion}, [&] {
-                  return SaveCutouts(Rasteriser(program, output).Cut(Drawing(svg), name));
+                  return SaveCutouts(Rasteriser(program, output).CutEveryRendering(svg, name));
               }));
 }
 

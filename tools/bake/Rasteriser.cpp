@@ -58,6 +58,19 @@ std::vector<Cutout> Rasteriser::Cut(const Drawing& drawing, const std::string& n
     return cutouts;
 }
 
+std::vector<Cutout> Rasteriser::CutEveryRendering(const std::string& svg, const std::string& name) const
+{
+    const Drawing drawing(svg);
+    std::vector<Cutout> cutouts = Cut(drawing, name);
+    for (int closeUp = 0; closeUp < drawing.CloseUps(); ++closeUp) {
+        for (Cutout& cutout : Cut(Drawing(svg, closeUp), name)) {
+            cutout.closeUp = closeUp;
+            cutouts.push_back(std::move(cutout));
+        }
+    }
+    return cutouts;
+}
+
 Cutout Rasteriser::CutWhole(const Drawing& drawing, const std::string& name) const
 {
     const Box box = drawing.ViewBox();

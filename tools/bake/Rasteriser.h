@@ -16,6 +16,8 @@ struct Cutout {
     std::string name;
     Box box; // what the texels inside the border cover, measured from the pivot
     Bitmap bitmap;
+    // Which of the drawing's finer renderings this belongs to, from 0; below 0 its own.
+    int closeUp = -1;
 };
 
 // Turns drawings into cutouts by running rsvg-convert.
@@ -25,6 +27,8 @@ public:
     Rasteriser(Path program, Path scratch) : m_program(std::move(program)), m_scratch(std::move(scratch)) {}
 
     std::vector<Cutout> Cut(const Drawing& drawing, const std::string& name) const;
+    // The drawing at its own density and then at each of its finer ones.
+    std::vector<Cutout> CutEveryRendering(const std::string& svg, const std::string& name) const;
 
 private:
     Cutout CutWhole(const Drawing& drawing, const std::string& name) const;

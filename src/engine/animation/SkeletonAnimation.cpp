@@ -2,7 +2,6 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/graphics/Painter.h"
-#include "engine/graphics/Picture.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -13,21 +12,6 @@ namespace {
 bool HasReached(float time, float moment)
 {
     return time + Time::kTolerance >= moment;
-}
-
-// Texels of the picture to one of its units.
-float DensityOf(const Picture& picture)
-{
-    return picture.bounds.height > 0 ? picture.PixelSize().y / picture.bounds.height : 0;
-}
-
-// Of two renderings of one drawing, the one whose density is nearer, by ratio, to that of the screen.
-const Picture& Finer(const Picture& coarse, const Picture* fine, float seenDensity)
-{
-    if (!fine)
-        return coarse;
-    const float low = DensityOf(coarse), high = DensityOf(*fine);
-    return seenDensity * seenDensity > low * high ? *fine : coarse;
 }
 
 void Pose(const Rig& rig, const RigClip* clip, float time, std::vector<BonePose>& pose)
@@ -66,21 +50,6 @@ void SkeletonAnimation::Queue(std::string_view clipName, Repeat repeat, float de
         m_queue.push_back({clip, repeat, isFirst ? m_age + delay : delay});
 }
 
-void SkeletonAnimation::SetCloseUp(std::string_view rigName)
-{
-    const Rig* closeUp = FindRig(rigName);
-    if (!m_rig || !closeUp)
-        return;
-    const auto sameBones = [](const Rig::Bone& one, const Rig::Bone& other) {
-        return one.name == other.name && !one.picture == !other.picture;
-    };
-    if (!std::ranges::equal(m_rig->Bones(), closeUp->Bones(), sameBones)) {
-        Log::Error("{}: the rig {} is no close-up of {}", gameObject.name, rigName, m_rig->Name());
-        return;
-    }
-    m_closeUp = closeUp;
-}
-
 std::string_view SkeletonAnimation::ClipName() const
 {
     return m_current.clip ? m_current.clip->name : std::string_view();
@@ -111,9 +80,8 @@ void SkeletonAnimation::Draw(Painter& painter) const
         if (!bone.picture)
             continue;
         painter.SetModel(puppetToWorld * placements[i].frame);
-        const Picture& picture = Finer(*bone.picture, m_closeUp ? m_closeUp->Bones()[i].picture : nullptr,
-                                       painter.PixelsPerUnit());
-        painter.DrawPicture(picture, picture.bounds, material.color.WithAlpha(alpha * placements[i].alpha),
+        painter.DrawPicture(*bone.picture, bone.picture->bounds,
+                            material.color.WithAlpha(alpha * placements[i].alpha),
                             bone.glows ? Blend::Add : material.blend);
     }
 }

@@ -39,11 +39,6 @@ public:
     // Empty before the first clip.
     std::string_view ClipName() const;
 
-    // The same puppet drawn finer, for when it is seen magnified: each bone then shows whichever of its
-    // two pictures has the density nearer to the one at which it is seen. The rig must have the same
-    // bones in the same order; one that has not is an error and is not taken.
-    void SetCloseUp(std::string_view rigName);
-
     void Draw(Painter& painter) const override;
 
 private:
@@ -68,7 +63,6 @@ private:
     bool Advance(float seconds);
 
     const Rig* m_rig;
-    const Rig* m_closeUp = nullptr;
     Playback m_current;
     std::optional<Playback> m_fadingOut;
     float m_age = 0;           // of the current clip

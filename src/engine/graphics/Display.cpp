@@ -17,6 +17,9 @@ namespace lf {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+// Frames for which a page outlasts its last drawing: a minute, or for finer renderings half a second.
+constexpr std::uint64_t kFramesKept = 3600;
+constexpr std::uint64_t kCloseUpFramesKept = 30;
 
 [[noreturn]] void ThrowSdlError(std::string_view what)
 {
@@ -143,6 +146,20 @@ void Display::Draw()
     }
     m_drawCalls = static_cast<int>(list.batches.size());
     m_kept.clear();
+
+    // A page that has gone undrawn for a while is let go, and read again if it is drawn again: so a long
+    // scene, such as the boss rush, does not hold every boss and backdrop that it has shown. Pages of
+    // finer renderings are large and seen only for moments, such as a close-up, so they go after half a
+    // second, which still spares a blast whose frames lie on several pages from reading each again.
+    ++m_frame;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.texture)
+            m_uploads.at(batch.texture).lastDrawn = m_frame;
+    }
+    std::erase_if(m_uploads, [&](const auto& upload) {
+        const auto& [texture, held] = upload;
+        return m_frame - held.lastDrawn > (texture->isCloseUp ? kCloseUpFramesKept : kFramesKept);
+    });
 }
 
 void Display::Present()

@@ -72,6 +72,7 @@ private:
     struct Upload {
         Owned<SDL_Texture> texture; // null when its file could not be read
         int version = 0;
+        std::uint64_t lastDrawn = 0; // the frame, counted by `Draw`
     };
 
     void DecodeNewPages(const DrawList& list);
@@ -81,7 +82,7 @@ private:
     Video m_video;
     Owned<SDL_Window> m_window;
     Owned<SDL_Renderer> m_renderer;
-    std::unordered_map<const Texture*, Upload> m_uploads; // the pages that the current scene has drawn
+    std::unordered_map<const Texture*, Upload> m_uploads; // the pages that the current scene has drawn lately
     // The pages of the scene before, kept through the first frame of the next, which takes over the ones
     // it draws too rather than reading them again.
     std::unordered_map<const Texture*, Upload> m_kept;
@@ -89,6 +90,7 @@ private:
     std::uint64_t m_uploadsScene = 0; // the scene load that `m_uploads` were drawn in
     ScenePainter m_painter;
     int m_drawCalls = 0;
+    std::uint64_t m_frame = 0; // drawn
 };
 
 } // namespace lf

@@ -1,6 +1,7 @@
 #include "engine/graphics/Painter.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Picture.h"
 #include "engine/graphics/Screen.h"
 
 #include <glm/common.hpp>
@@ -53,6 +54,19 @@ float Painter::PixelsPerUnit() const
 void Painter::DrawPicture(const Picture& picture, const Rect& area, Color color, Blend blend,
                           const Rect& window)
 {
+    constexpr Rect kWhole{0, 0, 1, 1};
+
+    // A finer rendering is trimmed to its own ink, so only a whole picture can take its place.
+    if (picture.closer && window == kWhole && picture.bounds.height != 0) {
+        const Vec2 scale = area.Size() / picture.bounds.Size();
+        const Picture& shown = picture.RenderingFor(PixelsPerUnit() * std::abs(scale.y));
+        if (&shown != &picture) {
+            const Vec2 corner = area.Min() + (shown.bounds.Min() - picture.bounds.Min()) * scale;
+            const Vec2 size = shown.bounds.Size() * scale;
+            DrawPicture(shown, {corner.x, corner.y, size.x, size.y}, color, blend);
+            return;
+        }
+    }
     const Vec2 from = picture.TextureUv(window.Min());
     const Vec2 size = picture.TextureUv(window.Max()) - from;
     DrawRect(picture.texture, area, {from.x, from.y, size.x, size.y}, color, blend);

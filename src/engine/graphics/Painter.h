@@ -26,7 +26,8 @@ public:
     // How many display pixels one local unit covers at the local origin.
     float PixelsPerUnit() const;
 
-    // Stretches `window` of the picture (fractions from its bottom left) over `area`.
+    // Stretches `window` of the picture (fractions from its bottom left) over `area`. A whole picture is
+    // drawn from whichever of its renderings is nearest to the size at which it shows.
     void DrawPicture(const Picture& picture, const Rect& area, Color color, Blend blend = Blend::Alpha,
                      const Rect& window = {0, 0, 1, 1});
     void FillRect(const Rect& area, Color color, Blend blend = Blend::Alpha);

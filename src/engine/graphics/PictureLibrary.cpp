@@ -68,23 +68,43 @@ private:
         for (const Json& page : atlas.at("pages")) {
             m_pages.push_back({.width = page.at("size").at(0),
                                .height = page.at("size").at(1),
-                               .path = directory + page.at("file").get<std::string>()});
+                               .path = directory + page.at("file").get<std::string>(),
+                               .isCloseUp = page.value("closeUp", false)});
         }
-        for (const auto& [name, picture] : atlas.at("pictures").items()) {
+        const auto read = [&](const std::string& name, const Json& picture) -> Picture {
             const Texture& page = m_pages.at(firstPage + picture.at("page").get<std::size_t>());
-            m_pictures[name] = {.name = name,
-                                .texture = &page,
-                                .region = ReadRect(picture.at("texels"), {page.width, page.height}),
-                                .bounds = ReadRect(picture.at("bounds"))};
+            return {.name = name,
+                    .texture = &page,
+                    .region = ReadRect(picture.at("texels"), {page.width, page.height}),
+                    .bounds = ReadRect(picture.at("bounds"))};
+        };
+        for (const auto& [name, picture] : atlas.at("pictures").items()) {
+            Picture& coarse = m_pictures[name] = read(name, picture);
+            const Picture** closer = &coarse.closer;
+            for (const Json& closeUp : picture.value("closeUps", Json::array())) {
+                *closer = &m_closeUps.emplace_back(read(name, closeUp));
+                closer = &m_closeUps.back().closer;
+            }
         }
     }
 
     std::set<std::string> m_openedFolders;
     std::deque<Texture> m_pages;
     std::map<std::string, Picture, std::less<>> m_pictures;
+    std::deque<Picture> m_closeUps; // the finer renderings of `m_pictures`
 };
 
 } // namespace
+
+const Picture& Picture::RenderingFor(float pixelsPerUnit) const
+{
+    // Between two renderings the one to take changes where their densities' geometric mean is seen.
+    const Picture* rendering = this;
+    while (rendering->closer &&
+           pixelsPerUnit * pixelsPerUnit > rendering->Density() * rendering->closer->Density())
+        rendering = rendering->closer;
+    return *rendering;
+}
 
 const Picture* FindPicture(std::string_view name)
 {

@@ -16,6 +16,9 @@ struct Texture {
     // ...or pixels made at run time, whose owner raises `version` after changing them.
     std::vector<std::uint8_t> pixels;
     int version = 0;
+    // It holds finer renderings, for pictures seen magnified; a display keeps it only while it draws it
+    // and a moment after.
+    bool isCloseUp = false;
 };
 
 } // namespace lf

@@ -42,16 +42,25 @@ void AddBossGauge()
     bar.defCameraPixels = kBarPixels.x / kBarWidth * kCameraHeight;
 }
 
-// The two fade in different ways: one its material, the other its sprite.
+// The two fade in different ways: one its material, the other its sprite. They cover the screen rather
+// than the field: over the darkened edges of the field, which would smudge the bright sheet, and apart
+// from the field camera, which closes in on a boss while the last one lights.
 void AddFlashes()
 {
-    GameObject& flash = NewObject("flash");
-    SpriteRenderer& sheet = AddSheet(flash, Palette::Bone, {SortingLayer::Flash});
+    // Just above the shade at the field's edges, and under the boss gauge.
+    constexpr Sorting kSheet{SortingLayer::Banners, -9};
+    constexpr Sorting kOverSheet{SortingLayer::Banners, -8};
+    // The screen camera shows a unit larger than the field camera does, by this much.
+    constexpr float kFieldToScreen = 0.82454f;
+
+    GameObject& flash = NewUIObject("flash");
+    flash.transform.SetLocalScale(kFieldToScreen);
+    SpriteRenderer& sheet = AddSheet(flash, Palette::Bone, kSheet);
     sheet.material.color.a = 0;
     flash.AddComponent<DirectionUtil>();
-    // The light comes from where the bosses stand to fight.
+    // The light comes from where the bosses stand to fight: (0, 2.5) of the field.
     FlashBurst& burst = flash.AddComponent<FlashBurst>();
-    burst.SortAs(SortingLayer::Flash, 1);
+    burst.SortAs(kOverSheet.layer, kOverSheet.order);
     burst.sheet = sheet;
     burst.longRay = FindPicture("effects/flash/rays/long");
     burst.shortRay = FindPicture("effects/flash/rays/short");
@@ -59,10 +68,10 @@ void AddFlashes()
     burst.heartColor = Color::Hex(0xfff4d2);
     burst.heartRadius = 3.6f;
     burst.seal = FindPicture("effects/flash/seal");
-    burst.centre = {0, 2.5f, 0};
+    burst.centre = {0, 3.198f, 0};
 
-    GameObject& bossFlash = NewObject("bossFlash");
-    AddSheet(bossFlash, Palette::Bone.WithAlpha(0), {SortingLayer::Flash, 1});
+    GameObject& bossFlash = NewUIObject("bossFlash");
+    AddSheet(bossFlash, Palette::Bone.WithAlpha(0), kOverSheet);
     bossFlash.AddComponent<DirectionObject>();
 }
 

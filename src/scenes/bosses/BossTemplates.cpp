@@ -41,8 +41,6 @@ constexpr int kPartOrder = 11;
 
 constexpr Color kCircleColor{1, 0.8f, 0.4f, 0.55f};
 
-constexpr const char* kHeadCloseUp = "bosses/gatekeeper/close/head";
-
 // What is seen of a boss part, and what can be hit.
 struct Figure {
     const char* rig;
@@ -128,8 +126,6 @@ void BuildGiantHead(GameObject& root)
     AddFigure(
         root,
         {.rig = "bosses/gatekeeper/head", .hitBox = {1.5f, 1.7f}, .childName = "Head", .order = kPartOrder});
-    // Dying, it swings up to the viewer and fills the screen.
-    root.FindChild<SkeletonAnimation>("Head")->SetCloseUp(kHeadCloseUp);
     root.AddComponent<DirectionUtil>().pivot = root;
     root.AddComponent<DirectionObject>().isSpriteRenderer = false;
     root.AddComponent<BossStage1Head>().explosion = CrossExplosionTemplate();
@@ -209,8 +205,7 @@ void BuildAwakenedSnake(GameObject& root)
 
 Template GatekeeperManagerTemplate()
 {
-    ReadRigsAhead(
-        {"bosses/gatekeeper/gatekeeper", "bosses/gatekeeper/giant", "bosses/gatekeeper/head", kHeadCloseUp});
+    ReadRigsAhead({"bosses/gatekeeper/gatekeeper", "bosses/gatekeeper/giant", "bosses/gatekeeper/head"});
     return {"Stage1BossManager", {}, BuildGatekeeperManager};
 }
 

@@ -174,6 +174,54 @@ TEST_F(DisplayTest, TextureBytesCountTheDrawnPagesOfTheSceneOnce)
     EXPECT_EQ(display.TextureBytes(), 8 * 2 * 4);
 }
 
+// A picture shows from whichever of its renderings comes nearest to a texel a pixel, each over its own
+// bounds, and a page of finer renderings is held only while it shows and for a while after.
+TEST_F(DisplayTest, APictureShowsFromTheRenderingForItsSizeAndAFinerPageIsHeldOnlyWhileItShows)
+{
+    const auto solid = [](int side, Color color) {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < side * side; ++i)
+            pixels.insert(pixels.end(), {std::uint8_t(color.r * 255), std::uint8_t(color.g * 255), 0, 255});
+        return pixels;
+    };
+    const Texture coarsePage{.width = 8, .height = 8, .pixels = solid(8, kRed)};
+    const Texture finePage{.width = 40, .height = 40, .pixels = solid(40, kGreen), .isCloseUp = true};
+    const Picture fine{.texture = &finePage, .region = {0, 0, 1, 1}, .bounds = Rect::Centred({3, 3})};
+    const Picture coarse{
+        .texture = &coarsePage, .region = {0, 0, 1, 1}, .bounds = Rect::Centred({4, 4}), .closer = &fine};
+    SpriteRenderer& sprite = NewObject("picture").AddComponent<SpriteRenderer>(&coarse);
+    const auto setScale = [&](float scale) { sprite.transform.SetLocalScale({scale, scale, 1}); };
+    constexpr std::size_t kCoarseBytes = 8 * 8 * 4, kFineBytes = 40 * 40 * 4;
+
+    setScale(0.25f); // 2.5 pixels a unit: nearer to the coarse one's 2 texels than the fine one's 13
+    EXPECT_THAT(Seen(0.3f, 0.3f), Is(kRed));
+    EXPECT_EQ(display.TextureBytes(), kCoarseBytes);
+
+    setScale(1);
+    EXPECT_THAT(Seen(1.2f, 1.2f), Is(kGreen));
+    EXPECT_THAT(Seen(1.8f, 1.8f), Is(kBlack)) << "beyond the fine one's bounds";
+    EXPECT_EQ(display.TextureBytes(), kCoarseBytes + kFineBytes);
+
+    setScale(0.25f);
+    for (int frame = 0; frame < 30; ++frame)
+        display.Draw();
+    EXPECT_EQ(display.TextureBytes(), kCoarseBytes + kFineBytes);
+    display.Draw();
+    EXPECT_EQ(display.TextureBytes(), kCoarseBytes);
+}
+
+TEST_F(DisplayTest, APageThatHasGoneUndrawnForAMinuteIsReleased)
+{
+    SpriteRenderer& flag = Flag();
+    display.Draw();
+    flag.SetEnabled(false);
+    for (int frame = 0; frame < 3600; ++frame)
+        display.Draw();
+    EXPECT_EQ(display.TextureBytes(), 1 * 64 * 4);
+    display.Draw();
+    EXPECT_EQ(display.TextureBytes(), 0u);
+}
+
 TEST_F(DisplayTest, PagesReadTogetherAreEachDrawnAndOneThatCannotBeReadIsNamed)
 {
     const TemporaryFolder folder;

@@ -1,8 +1,10 @@
+#include "bake/Atlas.h"
 #include "bake/Packer.h"
 #include "bake/Rasteriser.h"
 #include "bake/RigCompiler.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <random>
@@ -104,6 +106,40 @@ TEST(Baker, PacksEverythingOnceWithoutOverlapOnSmallPages)
     EXPECT_EQ(PlanPages({{30, 20}, {10, 20}})[0].size, glm::ivec2(40, 20));
 }
 
+// A picture seen magnified asks for finer renderings, which go on pages of their own so that the game
+// can let them go when they are not seen.
+TEST(Baker, CutsAPictureAgainAtEachFinerDensityAndPacksEachRenderingApart)
+{
+    const std::string svg =
+        Svg("viewBox='0 0 100 100' data-close='200 400'",
+            "<g id='dot' data-pivot='50 50'><rect x='40' y='40' width='20' height='20'/></g>"
+            "<g id='bar' data-pivot='0 0'><rect width='50' height='10'/></g>");
+    const Path scratch = testing::TempDir() + "baker" + std::to_string(getpid());
+    const std::vector<Cutout> cutouts = Rasteriser("rsvg-convert", scratch).CutEveryRendering(svg, "test");
+    ASSERT_EQ(cutouts.size(), 6u);
+    for (int closeUp = -1; closeUp < 2; ++closeUp) {
+        const Cutout& dot = cutouts[2 * (closeUp + 1) + 1];
+        EXPECT_EQ(dot.name, "test/dot");
+        EXPECT_EQ(dot.closeUp, closeUp);
+        // 20 units at 1, 2 and 4 texels a unit, a clear texel each side, and the border.
+        EXPECT_EQ(dot.bitmap.Width(), (20 << (closeUp + 1)) + 2 + 2 * Cutout::kBorder);
+    }
+
+    const auto bundle = nlohmann::json::from_cbor(PackAtlas({SaveCutouts(cutouts)}));
+    const nlohmann::json& manifest = bundle.at("manifest");
+    ASSERT_EQ(manifest.at("pages").size(), 3u);
+    EXPECT_FALSE(manifest.at("pages")[0].contains("closeUp"));
+    EXPECT_TRUE(manifest.at("pages")[1].at("closeUp"));
+    EXPECT_TRUE(manifest.at("pages")[2].at("closeUp"));
+    for (const char* name : {"test/dot", "test/bar"}) {
+        const nlohmann::json& picture = manifest.at("pictures").at(name);
+        EXPECT_EQ(picture.at("page"), 0);
+        ASSERT_EQ(picture.at("closeUps").size(), 2u);
+        EXPECT_EQ(picture.at("closeUps")[0].at("page"), 1);
+        EXPECT_EQ(picture.at("closeUps")[1].at("page"), 2);
+    }
+}
+
 TEST(Baker, SaysWhatIsWrongWithADrawing)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -113,6 +149,9 @@ TEST(Baker, SaysWhatIsWrongWithADrawing)
         {Svg("viewBox='0 0 9 9'", "<g id='a' data-pivot='1 1'/><g id='a' data-pivot='1 1'/>"),
          "id of its own"},
         {Svg("viewBox='0 0 9 9'", "<g id='a' data-pivot='1 1'/>"), "\"a\" draws nothing"},
+        {Svg("viewBox='0 0 9 9' data-close='400 200'", ""), "data-close must rise"},
+        {Svg("viewBox='0 0 9 9' data-close='50'", ""), "data-close must rise"},
+        {Svg("viewBox='0 0 9 9' data-close='many'", ""), "data-close"},
     };
     for (const auto& [svg, complaint] : cases)
         EXPECT_THAT([&svg = svg] { Cut(svg); }, ThrowsMessage<std::exception>(HasSubstr(complaint)));
