@@ -36,13 +36,22 @@ TEST_P(AwakenedCloseUpTest, TheFormIsDrawnAsFineAsItIsSeenCloseAndInTheFight)
     StartFight(GetParam().stage);
     EmptyGauge();
     RunUntil([] { return FindOfType<AwakenedForm>().Get(); }, 1000);
-    RunFrames(60); // the camera has closed in
+    // As the camera closes in and as it goes back, the form passes through every size in between.
+    float mostOnTheWay = 0;
+    const auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            mostOnTheWay = std::max(mostOnTheWay, FormTexelOnScreen());
+        }
+    };
+    watch(60); // the camera has closed in
     const float close = FormTexelOnScreen();
     EXPECT_GT(close, kFewestPixelsPerTexel);
     EXPECT_LT(close, kMostPixelsPerTexel);
 
     RunUntil([] { return bool(FindOfType<AwakenedForm>()->CurrentAttack()); }, 1000);
-    RunFrames(60);
+    watch(60);
+    EXPECT_LT(mostOnTheWay, kMostPixelsPerTexel);
     const float fighting = FormTexelOnScreen();
     EXPECT_GT(fighting, kFewestPixelsPerTexel);
     EXPECT_LT(fighting, kMostPixelsPerTexel);

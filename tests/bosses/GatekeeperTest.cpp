@@ -58,10 +58,21 @@ TEST_F(GatekeeperTest, TheHeadIsDrawnFromPicturesAsFineAsItIsSeen)
     EXPECT_LT(fighting, 1.25f);
 
     EmptyGauge();
-    RunUntil([] { return Head() && Head()->transform.Position().z < -8; }, 800);
+    float mostOnTheWay = 0;
+    RunUntil(
+        [&] {
+            mostOnTheWay = std::max(mostOnTheWay, HeadTexelOnScreen());
+            return Head() && Head()->transform.Position().z < -8;
+        },
+        800);
     const float close = HeadTexelOnScreen();
     EXPECT_GT(close, 0.5f);
     EXPECT_LT(close, 1.25f);
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        mostOnTheWay = std::max(mostOnTheWay, HeadTexelOnScreen());
+    }
+    EXPECT_LT(mostOnTheWay, 1.25f) << "as it swings up and after";
 }
 
 // Where the flash's light is drawn in this frame's picture; empty when it is not.

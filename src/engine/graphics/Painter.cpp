@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lf {
 namespace {
@@ -51,6 +52,17 @@ float Painter::PixelsPerUnit() const
     return Length(m_localToView.y) * m_focalLength / std::max(m_localToView.origin.z, m_nearPlane);
 }
 
+float Painter::MostPixelsPerUnit(const Rect& area, Vec2 scale) const
+{
+    // A picture stretched more one way than the other, or turned towards the viewer, is magnified most
+    // along its longer stretch and at its nearest corner.
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec2& corner : kQuadCorners)
+        nearest = std::min(nearest, m_localToView.Point(Vec3(area.PointAt(corner), 0)).z);
+    const float stretch = std::max(Length(m_localToView.x) * scale.x, Length(m_localToView.y) * scale.y);
+    return stretch * m_focalLength / std::max(nearest, m_nearPlane);
+}
+
 void Painter::DrawPicture(const Picture& picture, const Rect& area, Color color, Blend blend,
                           const Rect& window)
 {
@@ -59,7 +71,7 @@ void Painter::DrawPicture(const Picture& picture, const Rect& area, Color color,
     // A finer rendering is trimmed to its own ink, so only a whole picture can take its place.
     if (picture.closer && window == kWhole && picture.bounds.height != 0) {
         const Vec2 scale = area.Size() / picture.bounds.Size();
-        const Picture& shown = picture.RenderingFor(PixelsPerUnit() * std::abs(scale.y));
+        const Picture& shown = picture.RenderingFor(MostPixelsPerUnit(area, glm::abs(scale)));
         if (&shown != &picture) {
             const Vec2 corner = area.Min() + (shown.bounds.Min() - picture.bounds.Min()) * scale;
             const Vec2 size = shown.bounds.Size() * scale;

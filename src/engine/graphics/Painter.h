@@ -25,6 +25,9 @@ public:
     void SetModel(const Affine& localToWorld) { m_localToView = m_worldToView * localToWorld; }
     // How many display pixels one local unit covers at the local origin.
     float PixelsPerUnit() const;
+    // How many display pixels one unit of a picture stretched by `scale` over `area` covers where it is
+    // seen largest.
+    float MostPixelsPerUnit(const Rect& area, Vec2 scale) const;
 
     // Stretches `window` of the picture (fractions from its bottom left) over `area`. A whole picture is
     // drawn from whichever of its renderings is nearest to the size at which it shows.

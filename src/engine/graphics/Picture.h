@@ -23,8 +23,8 @@ struct Picture {
     Vec2 TextureUv(Vec2 uv) const { return region.PointAt({uv.x, 1 - uv.y}); }
     // Texels to one of its units.
     float Density() const { return bounds.height > 0 ? PixelSize().y / bounds.height : 0; }
-    // Of its renderings, the one whose texels come nearest, by ratio, to one pixel each where a unit of
-    // it covers `pixelsPerUnit` pixels.
+    // Of its renderings, the coarsest whose texels each cover no more than 1.25 pixels where a unit of it
+    // covers `pixelsPerUnit` pixels, or else the finest.
     const Picture& RenderingFor(float pixelsPerUnit) const;
 };
 

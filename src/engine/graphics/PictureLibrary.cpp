@@ -98,10 +98,12 @@ private:
 
 const Picture& Picture::RenderingFor(float pixelsPerUnit) const
 {
-    // Between two renderings the one to take changes where their densities' geometric mean is seen.
+    // A rendering gives way to the next finer one as soon as its texels would each cover more than
+    // 1.25 pixels: a softer edge shows, while a finer rendering drawn down to half a pixel a texel does
+    // not. The densities that a drawing names are set so that the finer one is then at least that.
+    constexpr float kMostPixelsPerTexel = 1.25f;
     const Picture* rendering = this;
-    while (rendering->closer &&
-           pixelsPerUnit * pixelsPerUnit > rendering->Density() * rendering->closer->Density())
+    while (rendering->closer && pixelsPerUnit > kMostPixelsPerTexel * rendering->Density())
         rendering = rendering->closer;
     return *rendering;
 }
