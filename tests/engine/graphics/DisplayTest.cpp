@@ -222,6 +222,33 @@ TEST_F(DisplayTest, APageThatHasGoneUndrawnForAMinuteIsReleased)
     EXPECT_EQ(display.TextureBytes(), 0u);
 }
 
+// A page let go is read again from its file when its picture shows again, while one drawn all the while,
+// such as the field under a pause menu, is kept.
+TEST_F(DisplayTest, APageLetGoIsReadAgainWhenItShowsAgainAndOneStillDrawnIsKept)
+{
+    const TemporaryFolder folder;
+    const Texture red = SavePage(folder, kRed, "red.png");
+    const Texture blue = SavePage(folder, kBlue, "blue.png");
+    const Picture kept = MiddleOf(red);
+    const Picture returning = MiddleOf(blue);
+    NewObject("kept", {-2, 0, 0}).AddComponent<SpriteRenderer>(&kept);
+    GameObject& back = NewObject("returning", {2, 0, 0});
+    back.AddComponent<SpriteRenderer>(&returning);
+
+    ErrorLog errors;
+    EXPECT_THAT(Seen(2, 0), Is(kBlue));
+    back.SetActive(false);
+    for (int frame = 0; frame <= 3600; ++frame)
+        display.Draw();
+    EXPECT_EQ(display.TextureBytes(), 300 * 200 * 4);
+
+    back.SetActive(true);
+    EXPECT_THAT(Seen(2, 0), Is(kBlue));
+    EXPECT_THAT(Seen(-2, 0), Is(kRed));
+    EXPECT_EQ(display.TextureBytes(), 2 * 300 * 200 * 4);
+    EXPECT_THAT(errors.lines, testing::IsEmpty());
+}
+
 TEST_F(DisplayTest, PagesReadTogetherAreEachDrawnAndOneThatCannotBeReadIsNamed)
 {
     const TemporaryFolder folder;
